@@ -1,0 +1,78 @@
+#include "runtime/Application.h"
+
+#include "runtime/Form.h"
+#include "runtime/MsgBox.h"
+#include "runtime/Rounding.h"
+#include "runtime/RuntimeError.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QMouseEvent>
+#include <cstdio>
+
+namespace rt {
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Orbalis"));
+    setQuitOnLastWindowClosed(false);  // the program ends only by its quit question
+    installFonts();
+}
+
+Application* Application::instance() { return qobject_cast<Application*>(QCoreApplication::instance()); }
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        try {
+            if (event->type() == QEvent::MouseButtonPress && receiver->isWidgetType()) {
+                // A click on a window makes its form the active one.
+                auto* w = static_cast<QWidget*>(receiver);
+                if (auto* form = qobject_cast<Form*>(w->window()); form && form != Form::activeForm())
+                    activate(form);
+            }
+            return QApplication::notify(receiver, event);
+        } catch (const RuntimeError& error) {
+            reportAndEnd(error);
+        } catch (const std::exception& error) {
+            reportAndEnd(RuntimeError(ErrorKind::FileUnreadable, {},
+                                      QStringLiteral("erreur interne : ") + QString::fromUtf8(error.what())));
+        }
+    } catch (const ProgramEnded& end) {
+        ended_ = end.status;
+    }
+    return true;
+}
+
+void installFonts()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    const char* files[] = {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf",
+                           "LiberationSans-BoldItalic.ttf"};
+    for (const char* f : files) {
+        const QString path = QStringLiteral("/usr/share/fonts/truetype/liberation2/") + QString::fromLatin1(f);
+        if (QFile::exists(path))
+            QFontDatabase::addApplicationFont(path);
+    }
+    const QString liberation = QStringLiteral("Liberation Sans");
+    QFont::insertSubstitution(QStringLiteral("Arial"), liberation);
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), liberation);
+    QApplication::setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
+}
+
+QFont layoutFont(const QString& family, double points, bool bold, bool italic)
+{
+    QString name = family;
+    if (name == QStringLiteral("Arial") || name == QStringLiteral("MS Sans Serif"))
+        name = QStringLiteral("Liberation Sans");
+    QFont font(name);
+    font.setPixelSize(std::max(1, int(roundHalfEven(points * 96.0 / 72.0))));
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <QApplication>
+#include <optional>
+
+namespace rt {
+// The program's application object. Every event goes through notify(), which
+// is where a run-time error raised by a handler is turned into its message box
+// and the end of the program, and where a click on a window that is not the
+// active form activates it (there may be no window manager to do so).
+class Application : public QApplication {
+    Q_OBJECT
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // Set when a handler ended the program while a test's end handler was in
+    // place (see setEndHandler): the status it ended with.
+    std::optional<int> endedStatus() const { return ended_; }
+    void clearEnded() { ended_.reset(); }
+
+    static Application* instance();
+
+private:
+    std::optional<int> ended_;
+};
+
+// Loads the fonts the layouts use and maps their names: Arial and MS Sans
+// Serif are drawn with Liberation Sans, metric-compatible with Arial.
+void installFonts();
+
+// A font of the layouts, sized in points at 96 dots per inch so that text
+// takes the same room on every screen.
+QFont layoutFont(const QString& family, double points, bool bold = false, bool italic = false);
+}

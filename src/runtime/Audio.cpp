@@ -1,0 +1,182 @@
+#include "runtime/Audio.h"
+
+#include "runtime/RuntimeError.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace rt::audio {
+namespace {
+constexpr int kChannels = 16;
+
+struct State {
+    bool open = false;
+    bool silent = false;
+    int rate = 44100;
+    int channels = 2;
+    std::vector<bool> used = std::vector<bool>(kChannels, false);
+    std::map<std::pair<const char*, qsizetype>, Mix_Chunk*> interfaceChunks;
+    std::mutex callbacksMutex;
+    std::vector<std::function<void()>> channelCallbacks = std::vector<std::function<void()>>(kChannels);
+    std::function<void()> musicCallback;
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+// Posts to the UI thread: SDL calls these hooks on its audio thread.
+void post(std::function<void()> f)
+{
+    if (!f || !QCoreApplication::instance())
+        return;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(f), Qt::QueuedConnection);
+}
+
+void channelDone(int channel)
+{
+    std::function<void()> f;
+    {
+        std::lock_guard lock(state().callbacksMutex);
+        if (channel >= 0 && channel < kChannels)
+            f = state().channelCallbacks[channel];
+    }
+    post(std::move(f));
+}
+
+void musicDone()
+{
+    std::function<void()> f;
+    {
+        std::lock_guard lock(state().callbacksMutex);
+        f = state().musicCallback;
+    }
+    post(std::move(f));
+}
+
+bool tryOpen()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+}
+
+void open()
+{
+    State& s = state();
+    if (s.open)
+        return;
+    if (!std::getenv("SDL_SOUNDFONTS"))
+        ::setenv("SDL_SOUNDFONTS", soundFontPath(), 0);
+    if (!tryOpen()) {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        s.silent = true;
+        if (!tryOpen())
+            return;  // not even the dummy driver: every play is a no-op
+    }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (driver && std::string(driver) == "dummy")
+        s.silent = true;
+    Uint16 format = 0;
+    Mix_QuerySpec(&s.rate, &format, &s.channels);
+    Mix_Init(MIX_INIT_MID);
+    Mix_AllocateChannels(kChannels);
+    Mix_ReserveChannels(kChannels);  // channels are handed out by acquireChannel only
+    Mix_ChannelFinished(channelDone);
+    Mix_HookMusicFinished(musicDone);
+    s.used[kInterfaceChannel] = true;
+    s.open = true;
+    onProgramEnd([] { haltAll(); });
+}
+
+bool isOpen() { return state().open; }
+bool isSilent() { return state().silent; }
+int outputRate() { return state().rate; }
+int outputChannels() { return state().channels; }
+
+const char* soundFontPath() { return "/usr/share/sounds/sf2/TimGM6mb.sf2"; }
+
+void playInterfaceImage(const QByteArray& image)
+{
+    open();
+    State& s = state();
+    if (!s.open)
+        return;
+    const auto key = std::make_pair(image.constData(), image.size());
+    auto it = s.interfaceChunks.find(key);
+    if (it == s.interfaceChunks.end()) {
+        SDL_RWops* rw = SDL_RWFromConstMem(image.constData(), int(image.size()));
+        Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        it = s.interfaceChunks.emplace(key, chunk).first;
+    }
+    if (it->second)
+        Mix_PlayChannel(kInterfaceChannel, it->second, 0);
+}
+
+int acquireChannel()
+{
+    open();
+    State& s = state();
+    if (!s.open)
+        return -1;
+    for (int c = 1; c < kChannels; ++c) {
+        if (!s.used[c]) {
+            s.used[c] = true;
+            return c;
+        }
+    }
+    return -1;
+}
+
+void releaseChannel(int channel)
+{
+    State& s = state();
+    if (channel <= kInterfaceChannel || channel >= kChannels)
+        return;
+    onChannelFinished(channel, {});
+    Mix_HaltChannel(channel);
+    s.used[channel] = false;
+}
+
+void onChannelFinished(int channel, std::function<void()> callback)
+{
+    if (channel < 0 || channel >= kChannels)
+        return;
+    std::lock_guard lock(state().callbacksMutex);
+    state().channelCallbacks[channel] = std::move(callback);
+}
+
+void onMusicFinished(std::function<void()> callback)
+{
+    std::lock_guard lock(state().callbacksMutex);
+    state().musicCallback = std::move(callback);
+}
+
+void haltAll()
+{
+    if (!state().open)
+        return;
+    {
+        std::lock_guard lock(state().callbacksMutex);
+        for (auto& f : state().channelCallbacks)
+            f = nullptr;
+        state().musicCallback = nullptr;
+    }
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+}
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace rt {
+// Exactly the file's bytes (an empty file gives an empty array). The path is
+// a program path; a missing or unreadable file is a run-time error.
+QByteArray readFileBytes(const QString& path);
+
+// A GIF (or any picture Qt reads) from the data folder. A missing file or one
+// that does not decode is a run-time error.
+QImage loadPicture(const QString& path);
+
+// Whether a program path names an existing file.
+bool fileExists(const QString& path);
+}

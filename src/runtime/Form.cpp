@@ -1,0 +1,219 @@
+#include "runtime/Form.h"
+
+#include "runtime/Rounding.h"
+#include "shell/Module2.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+namespace rt {
+namespace {
+Form* gActive = nullptr;
+// Shown forms, most recently activated last: the next active form when the
+// active one goes away.
+std::vector<QPointer<Form>>& stack()
+{
+    static std::vector<QPointer<Form>> s;
+    return s;
+}
+
+void removeFromStack(Form* f)
+{
+    auto& s = stack();
+    s.erase(std::remove_if(s.begin(), s.end(), [f](const QPointer<Form>& p) { return !p || p == f; }), s.end());
+}
+
+void activateTopOfStack()
+{
+    auto& s = stack();
+    while (!s.empty()) {
+        Form* top = s.back();
+        if (top && top->isVisible() && !top->isUnloaded()) {
+            activate(top);
+            return;
+        }
+        s.pop_back();
+    }
+}
+}
+
+void activate(Form* form)
+{
+    if (!form || form->isUnloaded() || gActive == form)
+        return;
+    removeFromStack(form);
+    stack().push_back(form);
+    gActive = form;
+    form->Form_Activate();
+}
+
+Form* Form::activeForm() { return gActive; }
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle(QString());
+}
+
+Form::~Form()
+{
+    removeFromStack(this);
+    if (gActive == this)
+        gActive = nullptr;
+}
+
+void Form::setClientSize(int w, int h) { setFixedSize(w, h); }
+
+void Form::setClientSizeTw(int w, int h) { setFixedSize(twipsToPixels(w), twipsToPixels(h)); }
+
+void Form::setBorder(Border border)
+{
+    Qt::WindowFlags flags = Qt::Window;
+    switch (border) {
+    case Border::None: flags |= Qt::FramelessWindowHint; break;
+    case Border::FixedDialog:
+        flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        break;
+    case Border::FixedSingle:
+        flags |= Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::WindowMinimizeButtonHint;
+        break;
+    }
+    setWindowFlags(flags);
+}
+
+void Form::setCaption(const QString& caption) { setWindowTitle(caption); }
+
+void Form::setPicture(const QImage& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void Form::load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    Form_Load();
+}
+
+void Form::Show()
+{
+    if (unloaded_)
+        return;
+    load();
+    if (!isVisible())
+        show();
+    raise();
+    activateWindow();
+    Module2::releverPremierPlan();
+    activate(this);
+}
+
+void Form::ShowModal()
+{
+    if (unloaded_)
+        return;
+    load();
+    modal_ = true;
+    setWindowModality(Qt::ApplicationModal);
+    QPointer<Form> self(this);
+    Show();
+    if (!self || self->unloaded_ || !self->isVisible())
+        return;
+    QEventLoop loop;
+    connect(this, &Form::unloaded, &loop, &QEventLoop::quit);
+    // A hidden modal form also releases its caller.
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &loop, [&loop, self] {
+        if (!self || !self->isVisible())
+            loop.quit();
+    });
+    poll.start(50);
+    loop.exec();
+    if (self)
+        self->modal_ = false;
+}
+
+void Form::Hide()
+{
+    hide();
+    removeFromStack(this);
+    if (gActive == this) {
+        gActive = nullptr;
+        activateTopOfStack();
+    }
+}
+
+bool Form::Unload()
+{
+    if (unloaded_)
+        return true;
+    int cancel = 0;
+    if (loaded_)
+        Form_Unload(cancel);
+    if (cancel != 0)
+        return false;
+    unloaded_ = true;
+    stopMedia();
+    hide();
+    removeFromStack(this);
+    if (gActive == this) {
+        gActive = nullptr;
+        activateTopOfStack();
+    }
+    Q_EMIT unloaded();
+    deleteLater();
+    return true;
+}
+
+void Form::Refresh() { repaint(); }
+
+void Form::stopMedia()
+{
+    for (QObject* child : findChildren<QObject*>()) {
+        if (auto* media = dynamic_cast<MediaStoppable*>(child))
+            media->stopMedia();
+        if (auto* timer = qobject_cast<QTimer*>(child))
+            timer->stop();
+    }
+}
+
+void Form::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(0, 0, picture_);
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    // A close request of the system goes through the form's unload handling.
+    event->ignore();
+    Unload();
+}
+
+bool Form::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate && isVisible() && !unloaded_ && gActive != this) {
+        const bool r = QWidget::event(e);
+        activate(this);
+        return r;
+    }
+    return QWidget::event(e);
+}
+
+void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void placeTw(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+}

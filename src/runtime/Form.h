@@ -1,0 +1,115 @@
+#pragma once
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+namespace rt {
+// Something on a form that plays or ticks and must stop when the form unloads.
+class MediaStoppable {
+public:
+    virtual ~MediaStoppable() = default;
+    virtual void stopMedia() = 0;
+};
+
+// A screen: a fixed-size window with a background picture and the three
+// handlers Form_Load, Form_Activate and Form_Unload. The constructor places
+// the controls (design time); Form_Load runs when the form is first used.
+// Get the one instance with frm<F>(): it is created and loaded on first use
+// and again after an unload.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    enum class Border { None, FixedDialog, FixedSingle };
+
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    // Design settings, for the constructor.
+    void setClientSize(int widthPx, int heightPx);
+    void setClientSizeTw(int widthTw, int heightTw);
+    void setBorder(Border border);
+    void setCaption(const QString& caption);
+
+    // The background picture, drawn unscaled from the top left corner;
+    // a null image clears it.
+    void setPicture(const QImage& picture);
+    const QImage& picture() const { return picture_; }
+
+    void Show();       // modeless
+    void ShowModal();  // returns when the form has been unloaded or hidden
+    void Hide();
+    // Runs Form_Unload; unless it cancels, hides the form, stops its media
+    // and destroys it (later, so a handler of the form may go on). Returns
+    // whether the form was unloaded.
+    bool Unload();
+    void Refresh();
+
+    bool isUnloaded() const { return unloaded_; }
+    bool isShownModal() const { return modal_; }
+
+    // The form that is active in the program's own sense.
+    static Form* activeForm();
+
+    // Used by frm<F>(); runs Form_Load once.
+    void load();
+
+Q_SIGNALS:
+    void unloaded();
+
+protected:
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Unload(int& cancel) { (void)cancel; }
+
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    friend class Application;
+    friend void activate(Form*);
+    void stopMedia();
+
+    QImage picture_;
+    bool loaded_ = false;
+    bool unloaded_ = false;
+    bool modal_ = false;
+};
+
+// Makes form the program's active form, running its Form_Activate if it was not.
+void activate(Form* form);
+
+// Processes pending events inside a handler.
+void DoEvents();
+
+// Places a control from a rectangle in twips.
+void placeTw(QWidget* widget, int left, int top, int width, int height);
+
+template <class F>
+QPointer<F>& formSlot()
+{
+    static QPointer<F> slot;
+    return slot;
+}
+
+// The form's one instance, created and loaded on first use (also when only a
+// control of it is touched), created afresh after an unload.
+template <class F>
+F& frm()
+{
+    QPointer<F>& slot = formSlot<F>();
+    if (!slot || slot->isUnloaded()) {
+        slot = new F();
+        slot->load();
+    }
+    return *slot;
+}
+
+// Whether the form is loaded now, without loading it.
+template <class F>
+bool isLoaded()
+{
+    QPointer<F>& slot = formSlot<F>();
+    return slot && !slot->isUnloaded();
+}
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+namespace rt {
+// Starts a program by its full path, in its own window, without waiting and
+// without a shell: the path is never interpreted. Returns false when it
+// could not be started (missing, not executable).
+bool startProgram(const QString& fullPath);
+
+// Hands a link to the desktop (the verb "Open"): only mailto:, http: and
+// https: addresses are passed on; anything else is refused (false).
+bool openLink(const QString& address);
+
+// Tests see what would be started or opened instead of launching it.
+void setLaunchInterceptor(std::function<bool(const QString& what)> interceptor);
+}

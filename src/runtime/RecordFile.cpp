@@ -1,0 +1,40 @@
+#include "runtime/RecordFile.h"
+
+#include "runtime/DataPath.h"
+#include "runtime/RuntimeError.h"
+
+#include <QFileInfo>
+
+namespace rt {
+void RecordFile::open(const QString& path, int recordLength)
+{
+    close();
+    name_ = path;
+    length_ = recordLength;
+    file_.setFileName(resolvePath(path));
+    if (!file_.exists())
+        fail(ErrorKind::FileNotFound, path);
+    if (QFileInfo(file_.fileName()).isDir() || !file_.open(QIODevice::ReadOnly))
+        fail(ErrorKind::FileUnreadable, path);
+}
+
+qint64 RecordFile::recordCount() const { return length_ > 0 ? file_.size() / length_ : 0; }
+
+QByteArray RecordFile::read(qint64 recordNumber)
+{
+    if (!file_.isOpen() || recordNumber < 1 || recordNumber > recordCount())
+        fail(ErrorKind::ReadPastEnd, name_, QStringLiteral("enregistrement %1").arg(recordNumber));
+    file_.seek((recordNumber - 1) * length_);
+    QByteArray bytes = file_.read(length_);
+    if (bytes.size() != length_)
+        fail(ErrorKind::FileUnreadable, name_);
+    return bytes;
+}
+
+void RecordFile::close()
+{
+    if (file_.isOpen())
+        file_.close();
+    length_ = 0;
+}
+}

@@ -1,0 +1,40 @@
+#include "shell/Module1.h"
+
+#include "runtime/Audio.h"
+#include "runtime/DataPath.h"
+#include "runtime/Files.h"
+#include "runtime/Form.h"
+#include "runtime/RuntimeError.h"
+#include "shell/frmSommaire.h"
+
+#include <QCoreApplication>
+
+namespace Module1 {
+QString Chemin;
+Slots<QByteArray, 6> Sons;
+Slots<QString, 15> Textes;
+
+template <class T, int N>
+T& Slots<T, N>::operator()(int i)
+{
+    if (i < 1 || i > N)
+        rt::fail(rt::ErrorKind::OutOfRange, {}, QString::number(i));
+    return items_[std::size_t(i)];
+}
+template class Slots<QByteArray, 6>;
+template class Slots<QString, 15>;
+
+void JouerSon(int n)
+{
+    rt::audio::playInterfaceImage(Sons(n));
+}
+
+QByteArray LireFichier(const QString& path) { return rt::readFileBytes(path); }
+
+void Demarrer()
+{
+    Chemin = rt::appFolderFrom(QCoreApplication::applicationDirPath());
+    rt::audio::open();
+    rt::frm<frmSommaire>().Show();
+}
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+namespace Module2 {
+// Puts the window above every window that is not topmost, keeping its place
+// and size, for the rest of its life.
+void AuPremierPlan(QWidget* window);
+// Whether AuPremierPlan was applied to the window.
+bool estAuPremierPlan(const QWidget* window);
+// Raises every topmost window again (after another window came to the front).
+void releverPremierPlan();
+}
