@@ -1,0 +1,80 @@
+#pragma once
+#include "runtime/Form.h"
+#include "runtime/Types.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <atomic>
+#include <memory>
+
+struct Mix_Chunk;
+struct _Mix_Music;
+
+// An invisible player of WAV and MIDI files.
+// FileName selects the file (a program path) without starting it; Command 5
+// plays it from the start in the background and returns at once, Command 1
+// stops it. Position is the playing position in milliseconds from the start
+// of the file. Notify is raised once when a play ends by itself (never after
+// a stop, nor for a play that a later Command replaced).
+// WAV plays on a mixer channel of its own, so several players and the
+// interface sounds are heard together; MIDI goes through the mixer's music
+// stream, which plays one MIDI file at a time: starting one stops the other
+// (without its Notify). A missing or unreadable file plays nothing and
+// raises no Notify.
+class FXSnd : public QObject, public rt::MediaStoppable {
+    Q_OBJECT
+public:
+    enum : rt::Long { CommandStop = 1, CommandPlay = 5 };
+
+    explicit FXSnd(QObject* parent = nullptr);
+    ~FXSnd() override;
+
+    QString FileName() const { return fileName_; }
+    void setFileName(const QString& path);
+
+    // The last command written (0 before any).
+    rt::Long Command() const { return command_; }
+    void setCommand(rt::Long command);
+
+    rt::Long Position() const;
+
+    // Not part of the control's members: whether a play is under way, and
+    // the selected file's length in milliseconds (-1 when unknown).
+    bool isPlaying() const { return playing_; }
+    rt::Long lengthMs();
+
+    void stopMedia() override;
+
+Q_SIGNALS:
+    void Notify();
+
+private:
+    enum class Kind { None, Wave, Midi };
+    struct WaveState;
+
+    void play();
+    void stop();
+    void load();
+    void finishedByItself(quint64 generation);
+
+    QString fileName_;
+    rt::Long command_ = 0;
+    Kind kind_ = Kind::None;
+    bool loaded_ = false;
+    bool playing_ = false;
+    quint64 generation_ = 0;
+
+    // WAV
+    Mix_Chunk* chunk_ = nullptr;
+    int channel_ = -1;
+    std::shared_ptr<WaveState> wave_;  // frame counter shared with the mixer's effect hook
+
+    // MIDI
+    _Mix_Music* music_ = nullptr;
+    double midiLengthMs_ = -1;
+    QElapsedTimer midiClock_;
+    QTimer midiEnd_;
+    rt::Long stoppedPosition_ = 0;
+};
