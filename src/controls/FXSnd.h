@@ -47,12 +47,13 @@ public:
 
     void stopMedia() override;
 
+    struct WaveState;  // shared with the mixer's thread
+
 Q_SIGNALS:
     void Notify();
 
 private:
     enum class Kind { None, Wave, Midi };
-    struct WaveState;
 
     void play();
     void stop();

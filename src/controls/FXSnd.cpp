@@ -1,0 +1,242 @@
+#include "controls/FXSnd.h"
+
+#include "controls/MidiLength.h"
+#include "runtime/Audio.h"
+#include "runtime/DataPath.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <cmath>
+
+// Frames the mixer has taken from this player's channel since the play began:
+// counted by an effect hook on that channel, in the mixer's thread.
+struct FXSnd::WaveState {
+    std::atomic<qint64> frames{0};
+    int bytesPerFrame = 4;
+};
+
+namespace {
+// The music stream plays one MIDI file at a time; this player has it.
+FXSnd* gMidiOwner = nullptr;
+
+void countFrames(int, void*, int len, void* udata)
+{
+    auto* wave = static_cast<FXSnd::WaveState*>(udata);
+    wave->frames.fetch_add(len / wave->bytesPerFrame, std::memory_order_relaxed);
+}
+
+bool looksLikeMidi(const QString& path, const QByteArray& head)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("mid") || suffix == QLatin1String("midi") || suffix == QLatin1String("rmi"))
+        return true;
+    return head.startsWith("MThd") || (head.startsWith("RIFF") && head.mid(8, 4) == "RMID");
+}
+}
+
+FXSnd::FXSnd(QObject* parent) : QObject(parent)
+{
+    midiEnd_.setSingleShot(true);
+    midiEnd_.setTimerType(Qt::PreciseTimer);
+    connect(&midiEnd_, &QTimer::timeout, this, [this] { finishedByItself(generation_); });
+}
+
+FXSnd::~FXSnd()
+{
+    stop();
+    if (channel_ >= 0)
+        rt::audio::releaseChannel(channel_);
+    if (chunk_)
+        Mix_FreeChunk(chunk_);
+    if (music_)
+        Mix_FreeMusic(music_);
+    if (gMidiOwner == this)
+        gMidiOwner = nullptr;
+}
+
+void FXSnd::setFileName(const QString& path)
+{
+    if (path == fileName_)
+        return;
+    stop();
+    if (chunk_)
+        Mix_FreeChunk(chunk_);
+    if (music_)
+        Mix_FreeMusic(music_);
+    chunk_ = nullptr;
+    music_ = nullptr;
+    kind_ = Kind::None;
+    loaded_ = false;
+    midiLengthMs_ = -1;
+    stoppedPosition_ = 0;
+    if (wave_)
+        wave_->frames = 0;
+    fileName_ = path;
+}
+
+void FXSnd::setCommand(rt::Long command)
+{
+    command_ = command;
+    if (command == CommandPlay)
+        play();
+    else if (command == CommandStop)
+        stop();
+}
+
+// Decodes the selected file once, at its first play (a MIDI synthesiser
+// loads its sound font then, which takes a moment).
+void FXSnd::load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    kind_ = Kind::None;
+    if (fileName_.isEmpty())
+        return;
+    rt::audio::open();
+    if (!rt::audio::isOpen())
+        return;
+    const QString path = rt::resolvePath(fileName_);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;  // a missing sound plays nothing
+    const QByteArray bytes = file.readAll();
+    const QByteArray native = QFile::encodeName(path);
+    if (looksLikeMidi(path, bytes.left(16))) {
+        midiLengthMs_ = controls::midiFileLengthMs(bytes);
+        music_ = Mix_LoadMUS(native.constData());
+        if (music_)
+            kind_ = Kind::Midi;
+        return;
+    }
+    chunk_ = Mix_LoadWAV(native.constData());
+    if (!chunk_)
+        return;
+    if (channel_ < 0)
+        channel_ = rt::audio::acquireChannel();
+    if (channel_ < 0)
+        return;
+    if (!wave_)
+        wave_ = std::make_shared<WaveState>();
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    wave_->bytesPerFrame = std::max(1, int(SDL_AUDIO_BITSIZE(format) / 8) * channels);
+    kind_ = Kind::Wave;
+}
+
+void FXSnd::play()
+{
+    stop();
+    load();
+    const quint64 generation = ++generation_;
+    QPointer<FXSnd> self(this);
+    auto finished = [self, generation] {
+        if (self)
+            self->finishedByItself(generation);
+    };
+    if (kind_ == Kind::Wave) {
+        wave_->frames = 0;
+        // Effects leave a channel when it stops, so the counter goes on afresh
+        // for every play; it is hooked before the play so no frame escapes it.
+        Mix_RegisterEffect(channel_, countFrames, nullptr, wave_.get());
+        rt::audio::onChannelFinished(channel_, finished);
+        if (Mix_PlayChannel(channel_, chunk_, 0) < 0) {
+            rt::audio::onChannelFinished(channel_, {});
+            Mix_UnregisterAllEffects(channel_);
+            return;
+        }
+        playing_ = true;
+    } else if (kind_ == Kind::Midi) {
+        if (gMidiOwner && gMidiOwner != this)
+            gMidiOwner->stop();
+        gMidiOwner = this;
+        rt::audio::onMusicFinished({});
+        Mix_HaltMusic();
+        // The mixer reports a MIDI file's end seconds late (it waits for the
+        // synthesiser's voices to die away): the end comes from the file's own
+        // length when it can be read, from the mixer only otherwise.
+        if (midiLengthMs_ < 0)
+            rt::audio::onMusicFinished(finished);
+        if (Mix_PlayMusic(music_, 0) < 0) {
+            rt::audio::onMusicFinished({});
+            return;
+        }
+        midiClock_.start();
+        if (midiLengthMs_ >= 0)
+            midiEnd_.start(int(std::ceil(midiLengthMs_)));
+        playing_ = true;
+    }
+}
+
+void FXSnd::stop()
+{
+    if (!playing_)
+        return;
+    ++generation_;  // what the halt reports now is no end by itself
+    if (kind_ == Kind::Wave) {
+        rt::audio::onChannelFinished(channel_, {});
+        Mix_HaltChannel(channel_);
+    } else if (kind_ == Kind::Midi) {
+        stoppedPosition_ = Position();
+        midiEnd_.stop();
+        if (gMidiOwner == this) {
+            rt::audio::onMusicFinished({});
+            Mix_HaltMusic();
+        }
+    }
+    playing_ = false;
+}
+
+void FXSnd::finishedByItself(quint64 generation)
+{
+    if (generation != generation_ || !playing_)
+        return;  // a play that was stopped or replaced since
+    if (kind_ == Kind::Midi) {
+        stoppedPosition_ = rt::Long(midiLengthMs_ >= 0 ? std::lround(midiLengthMs_) : midiClock_.elapsed());
+        midiEnd_.stop();
+        if (gMidiOwner == this) {
+            rt::audio::onMusicFinished({});
+            Mix_HaltMusic();  // cuts the synthesiser's release tail
+        }
+    } else if (kind_ == Kind::Wave) {
+        rt::audio::onChannelFinished(channel_, {});
+    }
+    playing_ = false;
+    Q_EMIT Notify();
+}
+
+rt::Long FXSnd::Position() const
+{
+    if (kind_ == Kind::Wave && wave_) {
+        const int rate = std::max(1, rt::audio::outputRate());
+        return rt::Long(wave_->frames.load(std::memory_order_relaxed) * 1000 / rate);
+    }
+    if (kind_ == Kind::Midi) {
+        if (!playing_)
+            return stoppedPosition_;
+        qint64 ms = midiClock_.elapsed();
+        if (midiLengthMs_ >= 0)
+            ms = std::min<qint64>(ms, std::lround(midiLengthMs_));
+        return rt::Long(ms);
+    }
+    return 0;
+}
+
+rt::Long FXSnd::lengthMs()
+{
+    load();
+    if (kind_ == Kind::Wave && chunk_ && wave_) {
+        const int rate = std::max(1, rt::audio::outputRate());
+        return rt::Long(qint64(chunk_->alen / Uint32(wave_->bytesPerFrame)) * 1000 / rate);
+    }
+    if (kind_ == Kind::Midi && midiLengthMs_ >= 0)
+        return rt::Long(std::lround(midiLengthMs_));
+    return -1;
+}
+
+void FXSnd::stopMedia() { stop(); }
