@@ -1,5 +1,6 @@
 #pragma once
 #include <QPolygonF>
+#include <QByteArrayView>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -49,5 +50,7 @@ public:
 private:
     QSize size_;
     std::vector<HotSpot> spots_;
+    // Bounds of each polygon of each spot, to skip most rings at once.
+    std::vector<std::vector<QRectF>> ringBounds_;
 };
 }

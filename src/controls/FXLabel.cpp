@@ -1,0 +1,361 @@
+#include "controls/FXLabel.h"
+
+#include "controls/ShapeClock.h"
+#include "controls/TextLayout.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+QColor fromLong(rt::Long c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+constexpr qint64 kRunMs = 1000;     // one animation run
+constexpr qint64 kHoldMs = 500;     // the still text between runs of a held loop
+constexpr qint64 kEffectMs = 700;   // a caption's reveal
+constexpr int kTallText = INT_MAX / 4;  // the layout's unbounded height, as TextLayout measures
+
+double easeOutCubic(double t) { return 1.0 - std::pow(1.0 - t, 3.0); }
+
+// Overshoots past 1 and settles back: the spring of the bounce animation.
+double easeOutBack(double t)
+{
+    constexpr double c1 = 1.9;
+    constexpr double c3 = c1 + 1.0;
+    return 1.0 + c3 * std::pow(t - 1.0, 3.0) + c1 * std::pow(t - 1.0, 2.0);
+}
+
+int buttonOf(Qt::MouseButton b)
+{
+    return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0;
+}
+int buttonsOf(Qt::MouseButtons bs)
+{
+    return (bs & Qt::LeftButton ? 1 : 0) | (bs & Qt::RightButton ? 2 : 0) | (bs & Qt::MiddleButton ? 4 : 0);
+}
+int shiftOf(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+}
+
+FXLabel::FXLabel(QWidget* parent) : QWidget(parent)
+{
+    ticker_.setInterval(16);
+    connect(&ticker_, &QTimer::timeout, this, &FXLabel::tick);
+}
+
+FXLabel::~FXLabel() = default;
+
+void FXLabel::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    if (textEffect_ != 0) {
+        effectPlaying_ = textEffect_;
+        effectStart_ = controls::effectclock::nowMs();
+        ensureTicking();
+    } else {
+        effectStart_ = -1;
+    }
+    if (animated_)
+        startRuns();
+    update();
+}
+
+controls::FontRef FXLabel::Font()
+{
+    return controls::FontRef(fontSpec_, [this] { update(); });
+}
+
+void FXLabel::setFont(const controls::FontSpec& spec)
+{
+    fontSpec_ = spec;
+    update();
+}
+
+void FXLabel::setTextSize(rt::Integer size)
+{
+    textSize_ = size;
+    fontSpec_.name = QStringLiteral("Arial");
+    fontSpec_.size = size;
+    update();
+}
+
+void FXLabel::setForeColor(rt::Long colour)
+{
+    foreColor_ = colour;
+    update();
+}
+
+void FXLabel::Refresh()
+{
+    if (isVisible())
+        repaint();
+    else
+        update();
+}
+
+void FXLabel::setBackPicture(const QImage& picture)
+{
+    backPicture_ = picture;
+    update();
+}
+
+void FXLabel::setScrollOffset(rt::Integer offset)
+{
+    if (offset == scrollOffset_)
+        return;
+    scrollOffset_ = offset;
+    update();
+}
+
+void FXLabel::setTextStyle(rt::Long style)
+{
+    textStyle_ = style;
+    update();
+}
+
+void FXLabel::setHighlight(bool highlight)
+{
+    highlight_ = highlight;
+    update();
+}
+
+// ---------------------------------------------------------------- animation
+
+void FXLabel::setAnimated(bool animated)
+{
+    animated_ = animated;
+    if (animated) {
+        startRuns();
+    } else {
+        runStart_ = -1;
+        holdUntil_ = -1;
+        pendingStart_ = false;
+        update();
+    }
+}
+
+void FXLabel::startRuns()
+{
+    runsDone_ = 0;
+    holdUntil_ = -1;
+    if (!isVisible()) {
+        // Runs play only on screen: this one waits until the label is shown.
+        runStart_ = -1;
+        pendingStart_ = true;
+        return;
+    }
+    pendingStart_ = false;
+    startRun();
+}
+
+void FXLabel::startRun()
+{
+    runStart_ = controls::effectclock::nowMs();
+    ensureTicking();
+    update();
+}
+
+void FXLabel::ensureTicking()
+{
+    if (!ticker_.isActive())
+        ticker_.start();
+}
+
+void FXLabel::tick()
+{
+    const qint64 now = controls::effectclock::nowMs();
+    if (effectStart_ >= 0 && now - effectStart_ >= kEffectMs)
+        effectStart_ = -1;
+    if (holdUntil_ >= 0 && now >= holdUntil_) {
+        holdUntil_ = -1;
+        startRun();
+    }
+    bool finished = false;
+    if (runStart_ >= 0 && now - runStart_ >= kRunMs) {
+        runStart_ = -1;
+        ++runsDone_;
+        finished = true;
+        const bool more = animated_ && (animationLoop_ || runsDone_ < std::max<int>(1, animationCount_));
+        if (more) {
+            if (animationHold_)
+                holdUntil_ = now + kHoldMs;
+            else
+                startRun();
+        }
+    }
+    if (runStart_ < 0 && holdUntil_ < 0 && effectStart_ < 0)
+        ticker_.stop();
+    update();
+    if (finished)
+        Q_EMIT Notify();  // the handler may start new runs: the state above is settled
+}
+
+void FXLabel::stopMedia()
+{
+    ticker_.stop();
+    runStart_ = -1;
+    holdUntil_ = -1;
+    effectStart_ = -1;
+    pendingStart_ = false;
+}
+
+void FXLabel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous() && animated_)
+        startRuns();
+}
+
+void FXLabel::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    if (runStart_ >= 0 || holdUntil_ >= 0) {
+        // A run nobody sees does not count: it plays again when shown.
+        runStart_ = -1;
+        holdUntil_ = -1;
+        pendingStart_ = true;
+    }
+}
+
+// ---------------------------------------------------------------- painting
+
+void FXLabel::paintText(QPainter& p, double progress) const
+{
+    const QString text = controls::normalizeLineBreaks(caption_);
+    const QFont font = fontSpec_.toFont();
+    const int m = controls::kTextMargin;
+    const QRect box(m, m + scrollOffset_, std::max(1, width() - 2 * m), kTallText);
+    p.setFont(font);
+
+    // The text block's own height, for centring the zoom and bounce.
+    const QFontMetrics fm(font);
+    const QRect used = fm.boundingRect(QRect(0, 0, box.width(), kTallText), controls::kWrapFlags, text);
+    const QPointF centre(box.x() + box.width() / 2.0,
+                         box.y() + std::min<double>(used.height(), height()) / 2.0);
+
+    double opacity = 1.0;
+    if (progress < 1.0) {
+        const double e = easeOutCubic(progress);
+        switch (animationStyle_) {
+        case 1:
+            p.translate(-(1.0 - e) * width(), 0);
+            opacity = e;
+            break;
+        case 2:
+            p.translate(0, (1.0 - e) * height());
+            opacity = e;
+            break;
+        case 3:
+            p.translate(centre);
+            p.scale(0.1 + 0.9 * e, 0.1 + 0.9 * e);
+            p.translate(-centre);
+            opacity = e;
+            break;
+        case 4: {
+            const double s = 0.2 + 0.8 * easeOutBack(progress);
+            p.translate(centre);
+            p.scale(s, s);
+            p.translate(-centre);
+            opacity = std::min(1.0, progress * 3.0);
+            break;
+        }
+        default:
+            p.translate(0, (1.0 - e) * 14.0);
+            opacity = e;
+            break;
+        }
+    }
+
+    if (effectStart_ >= 0) {
+        const double k = std::clamp(double(controls::effectclock::nowMs() - effectStart_) / kEffectMs, 0.0, 1.0);
+        switch (effectPlaying_) {
+        case 1:
+            p.setClipRect(QRectF(0, 0, k * width(), height()), Qt::IntersectClip);
+            break;
+        case 53: {
+            // Whole lines appear one after another from the top.
+            const int line = std::max(1, fm.lineSpacing());
+            const int lines = std::max(1, (used.height() + line - 1) / line);
+            const int shown = int(std::ceil(k * lines));
+            p.setClipRect(QRect(0, 0, width(), box.y() + shown * line), Qt::IntersectClip);
+            break;
+        }
+        default:
+            opacity *= k;
+            break;
+        }
+    }
+
+    p.setOpacity(opacity);
+    if (textStyle_ != 0) {
+        p.setPen(QColor(0, 0, 0, 110));
+        p.drawText(box.translated(1, 1), controls::kWrapFlags, text);
+        p.setPen(QColor(0, 0, 0, 170));
+        p.drawText(box.translated(2, 2), controls::kWrapFlags, text);
+    }
+    p.setPen(fromLong(foreColor_));
+    p.drawText(box, controls::kWrapFlags, text);
+}
+
+void FXLabel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!backPicture_.isNull())
+        p.fillRect(rect(), QBrush(backPicture_));
+    if (highlight_) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(255, 204, 0, 70));
+        p.setPen(QPen(QColor(255, 204, 0, 220), 2.0));
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+        p.restore();
+    }
+    if (caption_.isEmpty())
+        return;
+    // Between the start of runs and the label's first showing, nothing is drawn.
+    if (animated_ && pendingStart_)
+        return;
+    double progress = 1.0;
+    if (runStart_ >= 0)
+        progress = std::clamp(double(controls::effectclock::nowMs() - runStart_) / kRunMs, 0.0, 1.0);
+    p.save();
+    paintText(p, progress);
+    p.restore();
+}
+
+// ---------------------------------------------------------------- mouse
+
+void FXLabel::mousePressEvent(QMouseEvent* event)
+{
+    buttonDown_ = true;
+    const QPointF tw = event->position() * 15.0;
+    Q_EMIT MouseDown(buttonOf(event->button()), shiftOf(event->modifiers()), float(tw.x()), float(tw.y()));
+}
+
+void FXLabel::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF tw = event->position() * 15.0;
+    Q_EMIT MouseMove(buttonsOf(event->buttons()), shiftOf(event->modifiers()), float(tw.x()), float(tw.y()));
+}
+
+void FXLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QPointer<FXLabel> self(this);
+    const QPointF tw = event->position() * 15.0;
+    const bool inside = rect().contains(event->position().toPoint());
+    Q_EMIT MouseUp(buttonOf(event->button()), shiftOf(event->modifiers()), float(tw.x()), float(tw.y()));
+    if (!self)
+        return;
+    if (event->buttons() == Qt::NoButton)
+        buttonDown_ = false;
+    if (event->button() == Qt::LeftButton && inside)
+        Q_EMIT Click();
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <QFont>
+#include <QString>
+#include <functional>
+
+namespace controls {
+// The font settings of a text control, kept as the layouts give them (a
+// family and a size in points) and turned into a QFont with rt::layoutFont,
+// so that Arial is drawn with its metric-compatible face at 96 dpi.
+struct FontSpec {
+    QString name = QStringLiteral("Arial");
+    double size = 8.25;
+    bool bold = false;
+    bool italic = false;
+    QFont toFont() const;
+};
+
+// What `Font` of a control returns: a handle on the control's font, as in
+// `FXMode->Font().setSize(12)`. Every change redraws the control at once.
+class FontRef {
+public:
+    FontRef(FontSpec& spec, std::function<void()> changed) : spec_(spec), changed_(std::move(changed)) {}
+
+    double Size() const { return spec_.size; }
+    void setSize(double points) { spec_.size = points; changed_(); }
+    bool Bold() const { return spec_.bold; }
+    void setBold(bool bold) { spec_.bold = bold; changed_(); }
+    bool Italic() const { return spec_.italic; }
+    void setItalic(bool italic) { spec_.italic = italic; changed_(); }
+    QString Name() const { return spec_.name; }
+    void setName(const QString& name) { spec_.name = name; changed_(); }
+
+private:
+    FontSpec& spec_;
+    std::function<void()> changed_;
+};
+}
