@@ -202,11 +202,9 @@ void Form::closeEvent(QCloseEvent* event)
 
 bool Form::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate && isVisible() && !unloaded_ && gActive != this) {
-        const bool r = QWidget::event(e);
-        activate(this);
-        return r;
-    }
+    // The window system's own activation events are not used: they arrive
+    // late and out of order (and not at all without a window manager). The
+    // active form follows Show, Hide, Unload and clicks instead.
     return QWidget::event(e);
 }
 

@@ -45,7 +45,7 @@ QString RuntimeError::message() const
 {
     QString text = QStringLiteral("Erreur d'exécution : ") + kindText(kind_);
     if (!file_.isEmpty())
-        text += u'\n' + QDir::toNativeSeparators(file_);
+        text += u'\n' + QDir::toNativeSeparators(QString(file_).replace(u'\\', u'/'));
     if (!detail_.isEmpty())
         text += u'\n' + detail_;
     return text;

@@ -24,9 +24,21 @@ T& Slots<T, N>::operator()(int i)
 template class Slots<QByteArray, 6>;
 template class Slots<QString, 15>;
 
+namespace {
+std::function<void(int)>& sonObserver()
+{
+    static std::function<void(int)> observer;
+    return observer;
+}
+}
+
+void setSonObserver(std::function<void(int)> observer) { sonObserver() = std::move(observer); }
+
 void JouerSon(int n)
 {
     rt::audio::playInterfaceImage(Sons(n));
+    if (sonObserver())
+        sonObserver()(n);
 }
 
 QByteArray LireFichier(const QString& path) { return rt::readFileBytes(path); }

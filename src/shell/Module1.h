@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <functional>
 
 // The program's shared services: the application folder, the interface sound
 // bank, the shared texts and the entry routine.
@@ -34,6 +35,10 @@ extern Slots<QString, 15> Textes;
 // Plays interface sound n (1 to 6) and returns at once; a new sound cuts off
 // the one still playing. Reads no disk.
 void JouerSon(int n);
+
+// Tests watch the interface sounds played: observer(n) runs after sound n
+// was started. Empty removes it.
+void setSonObserver(std::function<void(int)> observer);
 
 // Exactly the bytes of the file at path (a program path).
 QByteArray LireFichier(const QString& path);

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Orbalis and its tests, and runs every test:
+# once in a normal build, once more under AddressSanitizer and UBSan.
+# ORBALIS_SKIP_SANITIZE=1 skips the second pass (quicker local runs).
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$here/scripts/install-deps.sh"
+export QT_QPA_PLATFORM=offscreen
+: "${SDL_AUDIODRIVER:=dummy}"
+export SDL_AUDIODRIVER
+jobs="$(nproc)"
+
+cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBALIS_WERROR=ON >/dev/null
+cmake --build "$here/build" -j "$jobs"
+ctest --test-dir "$here/build" -j "$jobs" --output-on-failure
+
+if [ "${ORBALIS_SKIP_SANITIZE:-0}" != 1 ]; then
+  cmake -S "$here" -B "$here/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORBALIS_SANITIZE=ON \
+        -DORBALIS_BENCH=OFF >/dev/null
+  cmake --build "$here/build-asan" -j "$jobs"
+  # Leak reports from the system's graphics and font libraries are not ours.
+  export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  ctest --test-dir "$here/build-asan" -j "$jobs" --output-on-failure -LE e2e
+fi

@@ -1,0 +1,205 @@
+#include "runtime/Form.h"
+#include "runtime/Rounding.h"
+#include "shell/Module2.h"
+#include "support/TestMain.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+QStringList gLog;
+
+// A form that logs its handlers, with a control created at design time.
+class frmJournal : public rt::Form {
+public:
+    frmJournal()
+    {
+        setClientSizeTw(9600, 7200);
+        setBorder(Border::None);
+        etiquette = new QLabel(this);
+        rt::placeTw(etiquette, -15, 435, 870, 330);
+        ++created;
+    }
+    ~frmJournal() override { ++destroyed; }
+    QLabel* etiquette;
+    int cancelNext = 0;
+    static inline int created = 0;
+    static inline int destroyed = 0;
+
+protected:
+    void Form_Load() override { gLog << QStringLiteral("journal.load"); }
+    void Form_Activate() override { gLog << QStringLiteral("journal.activate"); }
+    void Form_Unload(int& cancel) override
+    {
+        gLog << QStringLiteral("journal.unload");
+        cancel = cancelNext;
+    }
+};
+
+class frmAutre : public rt::Form {
+public:
+    frmAutre() { setClientSize(200, 100); }
+
+protected:
+    void Form_Load() override { gLog << QStringLiteral("autre.load"); }
+    void Form_Activate() override { gLog << QStringLiteral("autre.activate"); }
+};
+}
+
+class TestForm : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { gLog.clear(); }
+
+    void loadsOnFirstUseOnce()
+    {
+        QVERIFY(!rt::isLoaded<frmJournal>());
+        const int before = frmJournal::created;
+        frmJournal& a = rt::frm<frmJournal>();
+        frmJournal& b = rt::frm<frmJournal>();
+        QCOMPARE(&a, &b);
+        QCOMPARE(frmJournal::created, before + 1);
+        QCOMPARE(gLog, QStringList{QStringLiteral("journal.load")});
+        QVERIFY(!a.isVisible());  // loading does not show
+        QCOMPARE(a.size(), QSize(640, 480));
+        QCOMPARE(a.etiquette->geometry(), QRect(-1, 29, 58, 22));
+    }
+
+    void activateOnShowAndWhenBack()
+    {
+        rt::frm<frmJournal>().Show();
+        QCOMPARE(gLog.last(), QStringLiteral("journal.activate"));
+        rt::frm<frmJournal>().Show();  // already active: no second activation
+        QCOMPARE(gLog.count(QStringLiteral("journal.activate")), 1);
+
+        rt::frm<frmAutre>().Show();
+        QCOMPARE(rt::Form::activeForm(), &rt::frm<frmAutre>());
+        // The window above goes away: the one below is active again.
+        rt::frm<frmAutre>().Unload();
+        QCOMPARE(gLog.count(QStringLiteral("journal.activate")), 2);
+        QCOMPARE(rt::Form::activeForm(), &rt::frm<frmJournal>());
+    }
+
+    void clickActivatesAnotherForm()
+    {
+        frmJournal& j = rt::frm<frmJournal>();
+        j.Show();
+        rt::frm<frmAutre>().Show();
+        gLog.clear();
+        QTest::mouseClick(j.etiquette, Qt::LeftButton);
+        QCOMPARE(gLog, QStringList{QStringLiteral("journal.activate")});
+        rt::frm<frmAutre>().Unload();
+    }
+
+    void unloadCancelKeepsTheForm()
+    {
+        frmJournal& j = rt::frm<frmJournal>();
+        j.Show();
+        j.cancelNext = 1;
+        QVERIFY(!j.Unload());
+        QVERIFY(j.isVisible());
+        QVERIFY(rt::isLoaded<frmJournal>());
+        QCOMPARE(&rt::frm<frmJournal>(), &j);
+    }
+
+    void unloadDestroysAndNextUseCreatesAfresh()
+    {
+        frmJournal* old = &rt::frm<frmJournal>();
+        old->cancelNext = 0;
+        const int destroyedBefore = frmJournal::destroyed;
+        QPointer<frmJournal> guard(old);
+        QVERIFY(old->Unload());
+        QVERIFY(!old->isVisible());
+        QVERIFY(!rt::isLoaded<frmJournal>());
+        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(guard.isNull());
+        QCOMPARE(frmJournal::destroyed, destroyedBefore + 1);
+        gLog.clear();
+        frmJournal& fresh = rt::frm<frmJournal>();  // touching it loads a new one
+        QCOMPARE(gLog, QStringList{QStringLiteral("journal.load")});
+        QVERIFY(fresh.cancelNext == 0);
+    }
+
+    void closeRequestGoesThroughUnload()
+    {
+        frmJournal& j = rt::frm<frmJournal>();
+        j.Show();
+        j.cancelNext = 1;
+        gLog.clear();
+        j.close();
+        QCOMPARE(gLog, QStringList{QStringLiteral("journal.unload")});
+        QVERIFY(j.isVisible());
+        j.cancelNext = 0;
+    }
+
+    void modalShowWaitsForUnload()
+    {
+        rt::frm<frmJournal>().Show();
+        bool closedBeforeReturn = false;
+        QTimer::singleShot(100, [&] {
+            gLog << QStringLiteral("timer");
+            closedBeforeReturn = rt::frm<frmAutre>().Unload();
+        });
+        gLog.clear();
+        rt::frm<frmAutre>().ShowModal();
+        gLog << QStringLiteral("returned");
+        QVERIFY(closedBeforeReturn);
+        QCOMPARE(gLog, (QStringList{QStringLiteral("autre.load"), QStringLiteral("autre.activate"),
+                                    QStringLiteral("timer"), QStringLiteral("journal.activate"),
+                                    QStringLiteral("returned")}));
+    }
+
+    void doEventsRunsPendingWork()
+    {
+        bool ran = false;
+        QTimer::singleShot(0, [&] { ran = true; });
+        rt::DoEvents();
+        QVERIFY(ran);
+    }
+
+    void keepOnTopKeepsPlaceAndSize()
+    {
+        frmAutre& f = rt::frm<frmAutre>();
+        f.move(37, 53);
+        f.Show();
+        const QRect before = f.geometry();
+        Module2::AuPremierPlan(&f);
+        QVERIFY(Module2::estAuPremierPlan(&f));
+        QVERIFY(f.windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(f.geometry(), before);
+        QVERIFY(f.isVisible());
+        f.Unload();
+    }
+
+    void rounding_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("rounded");
+        QTest::newRow("2.5") << 2.5 << 2;
+        QTest::newRow("3.5") << 3.5 << 4;
+        QTest::newRow("-2.5") << -2.5 << -2;
+        QTest::newRow("2392.5") << 2392.5 << 2392;
+        QTest::newRow("1371.43") << 9600.0 / 7 << 1371;
+        QTest::newRow("0.49") << 0.49 << 0;
+    }
+
+    void rounding()
+    {
+        QFETCH(double, value);
+        QFETCH(int, rounded);
+        QCOMPARE(int(rt::CInt(value)), rounded);
+    }
+
+    void cintOverflow()
+    {
+        QCOMPARE(int(rt::CInt(32767.4)), 32767);
+        QVERIFY_THROWS_EXCEPTION(rt::RuntimeError, rt::CInt(32767.5 + 1));
+        QVERIFY_THROWS_EXCEPTION(rt::RuntimeError, rt::CInt(-40000));
+    }
+};
+
+ORBALIS_TEST_MAIN(TestForm)
+#include "test_form.moc"

@@ -1,0 +1,66 @@
+#include "support/Wav.h"
+
+#include <QtEndian>
+#include <cmath>
+
+namespace testsupport {
+namespace {
+void put32(QByteArray& b, quint32 v)
+{
+    char c[4];
+    qToLittleEndian(v, c);
+    b.append(c, 4);
+}
+void put16(QByteArray& b, quint16 v)
+{
+    char c[2];
+    qToLittleEndian(v, c);
+    b.append(c, 2);
+}
+}
+
+QByteArray sineWav(double frequency, double seconds, int rate, double amplitude)
+{
+    const int frames = int(seconds * rate);
+    QByteArray data;
+    data.reserve(frames * 2);
+    for (int i = 0; i < frames; ++i)
+        put16(data, quint16(qint16(std::lround(amplitude * 32767 * std::sin(2 * M_PI * frequency * i / rate)))));
+    QByteArray wav("RIFF");
+    put32(wav, quint32(36 + data.size()));
+    wav.append("WAVEfmt ");
+    put32(wav, 16);
+    put16(wav, 1);  // PCM
+    put16(wav, 1);  // mono
+    put32(wav, quint32(rate));
+    put32(wav, quint32(rate * 2));
+    put16(wav, 2);
+    put16(wav, 16);
+    wav.append("data");
+    put32(wav, quint32(data.size()));
+    return wav + data;
+}
+
+std::vector<Window> analyse(const QByteArray& raw, int rate, int windowMs)
+{
+    const auto* s = reinterpret_cast<const qint16*>(raw.constData());
+    const qsizetype frames = raw.size() / 4;
+    const qsizetype per = qsizetype(rate) * windowMs / 1000;
+    std::vector<Window> out;
+    for (qsizetype start = 0; start + per <= frames; start += per) {
+        double sum = 0;
+        int crossings = 0;
+        int prev = s[start * 2];
+        for (qsizetype f = start; f < start + per; ++f) {
+            const int v = s[f * 2];
+            sum += double(v) * v;
+            if ((prev < 0) != (v < 0))
+                ++crossings;
+            prev = v;
+        }
+        const double rms = std::sqrt(sum / per) / 32768.0;
+        out.push_back({rms, rms < 0.01 ? 0.0 : crossings / 2.0 / (windowMs / 1000.0)});
+    }
+    return out;
+}
+}

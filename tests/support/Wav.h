@@ -1,0 +1,18 @@
+#pragma once
+// Small WAVE images and raw-PCM analysis for sound tests.
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace testsupport {
+// A mono 16-bit PCM WAVE image of a sine tone.
+QByteArray sineWav(double frequency, double seconds, int rate = 22050, double amplitude = 0.5);
+
+// One analysis window of a raw S16 stereo stream.
+struct Window {
+    double rms;        // 0..1
+    double frequency;  // from zero crossings of the left channel; 0 when silent
+};
+// Splits raw interleaved S16 stereo PCM into windows of windowMs.
+std::vector<Window> analyse(const QByteArray& raw, int rate, int windowMs);
+}
