@@ -1,12 +1,14 @@
 #include "controls/Toolbar.h"
 
 #include "controls/ImageList.h"
+#include "runtime/Application.h"
 #include "runtime/RuntimeError.h"
 
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 
 ToolbarButton::ToolbarButton(Toolbar* toolbar) : QObject(toolbar) {}
 
@@ -89,12 +91,23 @@ ToolbarButton* Toolbar::Buttons(int index) const
 
 QRect Toolbar::buttonRect(int index) const
 {
+    ensureLayout();
     if (index < 1 || index > rects_.size())
         return {};
     return rects_[index - 1];
 }
 
-QSize Toolbar::sizeHint() const { return QSize(200, 30); }
+QSize Toolbar::sizeHint() const
+{
+    ensureLayout();
+    QVector<QRect> rects;
+    int height = 0;
+    layoutWith(textFont_, padding_, rects, height);
+    int right = 0;
+    for (const QRect& r : rects)
+        right = std::max(right, r.right() + 1);
+    return QSize(right + kMargin, height);
+}
 
 int Toolbar::indexOf(const ToolbarButton* button) const
 {
@@ -103,6 +116,7 @@ int Toolbar::indexOf(const ToolbarButton* button) const
 
 int Toolbar::buttonAt(const QPoint& pos) const
 {
+    ensureLayout();
     for (int i = 0; i < rects_.size(); ++i)
         if (rects_[i].contains(pos))
             return i;
@@ -118,29 +132,140 @@ void Toolbar::releaseGroupOf(ToolbarButton* pressed)
         buttons_[i]->value_ = 0;
 }
 
+// Text beside the pictures is made smaller, and the buttons tighter, until
+// the rows fit the bar's height (the quiz puts fifteen named flags in 58 px).
 void Toolbar::relayout()
 {
-    int height = 0;
-    layoutWith(textFont_, padding_, rects_, height);
+    dirty_ = true;
     update();
 }
 
-void Toolbar::layoutWith(const QFont&, int, QVector<QRect>& rects, int& height) const
+void Toolbar::ensureLayout() const
 {
-    rects.clear();
-    int x = 0;
-    for (ToolbarButton* b : buttons_) {
-        rects.push_back(QRect(x, 0, 24, 24));
-        x += b->style_ == ToolbarButton::tbrSeparator ? 8 : 24;
+    if (!dirty_ && laidOutFor_ == size())
+        return;
+    dirty_ = false;
+    laidOutFor_ = size();
+    static const double kPoints[] = {8, 7.5, 7, 6.5, 6};
+    bool captions = false;
+    for (const ToolbarButton* b : buttons_)
+        captions = captions || !b->caption_.isEmpty();
+    const int steps = captions ? int(std::size(kPoints)) : 1;
+    int height = 0;
+    for (int step = 0; step < steps; ++step) {
+        for (int padding = 3; padding >= 1; --padding) {
+            textFont_ = rt::layoutFont(QStringLiteral("Arial"), kPoints[step]);
+            padding_ = padding;
+            layoutWith(textFont_, padding_, rects_, height);
+            if (height <= this->height() || this->height() <= 0)
+                return;
+        }
     }
-    height = 24;
+    // Does not fit even so: the smallest layout stays, cut at the bottom.
 }
 
-void Toolbar::paintButton(QPainter&, int) const {}
+QSize Toolbar::pictureSize() const { return images_ ? images_->imageSize() : QSize(16, 16); }
+
+void Toolbar::layoutWith(const QFont& font, int padding, QVector<QRect>& rects, int& height) const
+{
+    const QFontMetrics fm(font);
+    const QSize picture = pictureSize();
+    const int rowHeight = std::max(picture.height(), fm.height()) + 2 * padding;
+    // Buttons without text share one width, as on any toolbar; named ones
+    // take the room their name needs.
+    const int plainWidth = picture.width() + 2 * padding + 1;
+    const int barWidth = width() > 0 ? width() : 1 << 20;
+
+    rects.clear();
+    int x = kMargin, y = kMargin;
+    for (const ToolbarButton* b : buttons_) {
+        if (!b->visible_) {
+            rects.push_back(QRect());
+            continue;
+        }
+        int w = plainWidth;
+        if (b->style_ == ToolbarButton::tbrSeparator)
+            w = kSeparatorWidth;
+        else if (!b->caption_.isEmpty())
+            w = padding + (b->image_ > 0 ? picture.width() + kTextGap : 0) + fm.horizontalAdvance(b->caption_) + padding + 1;
+        if (x > kMargin && x + w > barWidth - kMargin) {
+            x = kMargin;
+            y += rowHeight + kSpacing;
+        }
+        rects.push_back(QRect(x, y, w, rowHeight));
+        x += w + kSpacing;
+    }
+    height = buttons_.isEmpty() ? 0 : y + rowHeight + kMargin;
+}
+
+void Toolbar::paintButton(QPainter& p, int i) const
+{
+    const ToolbarButton* b = buttons_[i];
+    const QRect r = rects_.value(i);
+    if (r.isEmpty() || b->style_ == ToolbarButton::tbrPlaceholder)
+        return;
+    if (b->style_ == ToolbarButton::tbrSeparator) {
+        const int x = r.center().x();
+        p.setPen(QColor(0x9A, 0xA8, 0xC8));
+        p.drawLine(x, r.top() + 3, x, r.bottom() - 3);
+        p.setPen(Qt::white);
+        p.drawLine(x + 1, r.top() + 3, x + 1, r.bottom() - 3);
+        return;
+    }
+    const bool enabled = b->enabled_ && isEnabled();
+    const bool down = b->value_ == 1 || (enabled && pressed_ == i && hover_ == i);
+    const bool lit = enabled && hover_ == i;
+
+    const QRectF face = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (down) {
+        QLinearGradient g(face.topLeft(), face.bottomLeft());
+        g.setColorAt(0, QColor(0xB8, 0xC6, 0xE6));
+        g.setColorAt(1, QColor(0xDD, 0xE5, 0xF5));
+        p.setBrush(g);
+        p.setPen(QPen(QColor(0x00, 0x33, 0x99), 1));
+        p.drawRoundedRect(face, 3, 3);
+    } else if (lit) {
+        QLinearGradient g(face.topLeft(), face.bottomLeft());
+        g.setColorAt(0, QColor(0xFF, 0xF8, 0xD6));
+        g.setColorAt(1, QColor(0xFF, 0xE3, 0x80));
+        p.setBrush(g);
+        p.setPen(QPen(QColor(0xFF, 0xCC, 0x00), 1));
+        p.drawRoundedRect(face, 3, 3);
+    }
+
+    const QSize picture = pictureSize();
+    const int shift = down ? 1 : 0;
+    int x = r.left() + padding_ + shift;
+    if (b->caption_.isEmpty())
+        x = r.left() + (r.width() - picture.width()) / 2 + shift;
+    if (b->image_ > 0 && images_ && b->image_ <= images_->ListImagesCount()) {
+        const QRect target(x, r.top() + (r.height() - picture.height()) / 2 + shift, picture.width(), picture.height());
+        QImage image = images_->ListImages(b->image_);
+        if (!enabled) {
+            image = image.convertToFormat(QImage::Format_Grayscale8);
+            p.setOpacity(0.45);
+        }
+        p.drawImage(target, image);
+        p.setOpacity(1.0);
+        x += picture.width() + kTextGap;
+    }
+    if (!b->caption_.isEmpty()) {
+        p.setFont(textFont_);
+        p.setPen(!enabled ? QColor(0x99, 0x99, 0x99) : down ? QColor(0x00, 0x33, 0x99) : QColor(0x1A, 0x1A, 0x1A));
+        const QRect text(x, r.top() + shift, r.right() - x, r.height());
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, b->caption_);
+    }
+}
 
 void Toolbar::paintEvent(QPaintEvent*)
 {
+    ensureLayout();
     QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, QColor(0xFA, 0xFC, 0xFF));
+    g.setColorAt(1, QColor(0xE4, 0xEA, 0xF6));
+    p.fillRect(rect(), g);
     for (int i = 0; i < buttons_.size(); ++i)
         paintButton(p, i);
 }
@@ -149,17 +274,27 @@ void Toolbar::resizeEvent(QResizeEvent*) { relayout(); }
 
 void Toolbar::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() != Qt::LeftButton)
+        return;
     pressed_ = buttonAt(event->position().toPoint());
+    hover_ = pressed_;
+    update();
 }
 
 void Toolbar::mouseMoveEvent(QMouseEvent* event)
 {
-    hover_ = buttonAt(event->position().toPoint());
-    update();
+    const int at = buttonAt(event->position().toPoint());
+    if (at != hover_) {
+        hover_ = at;
+        update();
+    }
 }
 
 void Toolbar::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() != Qt::LeftButton)
+        return;
+    update();
     const int at = buttonAt(event->position().toPoint());
     const int was = pressed_;
     pressed_ = -1;

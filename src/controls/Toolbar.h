@@ -118,15 +118,25 @@ private:
     int indexOf(const ToolbarButton* button) const;
     int buttonAt(const QPoint& pos) const;
     void releaseGroupOf(ToolbarButton* pressed);
-    void relayout();
+    void relayout();           // the buttons changed: lay them out again when next needed
+    void ensureLayout() const;
     void layoutWith(const QFont& font, int padding, QVector<QRect>& rects, int& height) const;
     void paintButton(QPainter& painter, int i) const;
+    QSize pictureSize() const;
+
+    static constexpr int kMargin = 2;         // between the bar's edge and its buttons
+    static constexpr int kSpacing = 1;        // between buttons and between rows
+    static constexpr int kSeparatorWidth = 8;
+    static constexpr int kTextGap = 3;        // between a picture and its text
 
     QPointer<ImageList> images_;
     QVector<ToolbarButton*> buttons_;
-    QVector<QRect> rects_;
-    QFont textFont_;
-    int padding_ = 3;
+    // The layout, made when first needed after a change of buttons or size.
+    mutable QVector<QRect> rects_;
+    mutable QFont textFont_;
+    mutable int padding_ = 3;
+    mutable bool dirty_ = true;
+    mutable QSize laidOutFor_;
     int hover_ = -1;    // index from 0, -1 none
     int pressed_ = -1;  // index from 0 of the button under a press
 };

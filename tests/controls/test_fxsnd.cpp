@@ -1,0 +1,355 @@
+#include "controls/FXSnd.h"
+#include "controls/MidiLength.h"
+#include "runtime/Audio.h"
+#include "runtime/Form.h"
+#include "support/TestMain.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <cstdlib>
+
+namespace {
+constexpr int kRate = 44100;
+
+// A WAVE file at the mixer's own format (44.1 kHz, 16-bit stereo) holding one
+// constant level, so that what the mixer writes can be recognised exactly.
+QByteArray constantWave(qint16 level, int milliseconds)
+{
+    const int frames = kRate * milliseconds / 1000;
+    QByteArray pcm(frames * 4, Qt::Uninitialized);
+    auto* s = reinterpret_cast<qint16*>(pcm.data());
+    for (int i = 0; i < frames * 2; ++i)
+        s[i] = qToLittleEndian(level);
+    auto u32 = [](quint32 v) { QByteArray b(4, 0); qToLittleEndian(v, b.data()); return b; };
+    auto u16 = [](quint16 v) { QByteArray b(2, 0); qToLittleEndian(v, b.data()); return b; };
+    QByteArray w = "RIFF" + u32(36 + pcm.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(2) + u32(kRate) +
+                   u32(kRate * 4) + u16(4) + u16(16) + "data" + u32(pcm.size()) + pcm;
+    return w;
+}
+
+QByteArray vlq(quint32 v)
+{
+    QByteArray out(1, char(v & 0x7F));
+    while (v >>= 7)
+        out.prepend(char(0x80 | (v & 0x7F)));
+    return out;
+}
+
+QByteArray chunk(const char* id, const QByteArray& body)
+{
+    QByteArray len(4, 0);
+    qToBigEndian(quint32(body.size()), len.data());
+    return QByteArray(id) + len + body;
+}
+
+QByteArray tempo(quint32 delta, quint32 us)
+{
+    return vlq(delta) + QByteArray("\xFF\x51\x03", 3) + char(us >> 16) + char((us >> 8) & 0xFF) + char(us & 0xFF);
+}
+
+const QByteArray kEnd("\xFF\x2F\x00", 3);
+
+QByteArray header(int format, int tracks, quint16 division)
+{
+    QByteArray h(6, 0);
+    qToBigEndian(quint16(format), h.data());
+    qToBigEndian(quint16(tracks), h.data() + 2);
+    qToBigEndian(division, h.data() + 4);
+    return chunk("MThd", h);
+}
+
+// Format 1 at 480 ticks a quarter: a tempo track (120 bpm, then 240 bpm from
+// tick 960) and a melody track whose notes use running status; 1000 ms + 500 ms.
+QByteArray twoTempoMidi()
+{
+    const QByteArray tempoTrack = tempo(0, 500000) + tempo(960, 250000) + vlq(960) + kEnd;
+    QByteArray notes = vlq(0) + QByteArray("\xC0\x00", 2);  // piano
+    notes += vlq(0) + QByteArray("\x90\x3C\x64", 3);
+    for (int i = 0; i < 7; ++i)  // running status: key on/off pairs
+        notes += vlq(240) + QByteArray("\x3C\x00", 2) + vlq(0) + QByteArray(1, char(0x3E + i)) + QByteArray("\x64", 1);
+    notes += vlq(240) + QByteArray("\x40\x00", 2) + vlq(0) + kEnd;
+    return header(1, 2, 480) + chunk("MTrk", tempoTrack) + chunk("MTrk", notes);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// The raw output the disk driver has written so far, as 16-bit samples.
+QVector<qint16> outputFrom(qint64 byteOffset)
+{
+    QFile f(QString::fromLocal8Bit(std::getenv("SDL_DISKAUDIOFILE")));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    f.seek(byteOffset);
+    const QByteArray bytes = f.readAll();
+    QVector<qint16> s(bytes.size() / 2);
+    memcpy(s.data(), bytes.constData(), size_t(s.size()) * 2);
+    return s;
+}
+
+qint64 outputSize()
+{
+    return QFile(QString::fromLocal8Bit(std::getenv("SDL_DISKAUDIOFILE"))).size();
+}
+
+// Longest run of stereo frames whose two samples both equal level.
+int longestRun(const QVector<qint16>& s, qint16 level)
+{
+    int best = 0, run = 0;
+    for (qsizetype i = 0; i + 1 < s.size(); i += 2) {
+        run = (s[i] == level && s[i + 1] == level) ? run + 1 : 0;
+        best = std::max(best, run);
+    }
+    return best;
+}
+
+int framesAt(const QVector<qint16>& s, qint16 level)
+{
+    int n = 0;
+    for (qsizetype i = 0; i + 1 < s.size(); i += 2)
+        n += (s[i] == level && s[i + 1] == level);
+    return n;
+}
+
+int nonSilentFrames(const QVector<qint16>& s)
+{
+    int n = 0;
+    for (qsizetype i = 0; i + 1 < s.size(); i += 2)
+        n += (s[i] != 0 || s[i + 1] != 0);
+    return n;
+}
+
+int msToFrames(int ms) { return kRate * ms / 1000; }
+}
+
+class TestFXSnd : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QString path(const char* name) const { return dir_.filePath(QLatin1String(name)); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        writeFile(path("level1000_500.wav"), constantWave(1000, 500));
+        writeFile(path("level2000_500.wav"), constantWave(2000, 500));
+        writeFile(path("level3000_2000.wav"), constantWave(3000, 2000));
+        writeFile(path("tempo.mid"), twoTempoMidi());
+        rt::audio::open();
+        QVERIFY(rt::audio::isOpen());
+        QVERIFY2(!rt::audio::isSilent(), "the disk audio driver should be in use (see test_fxsnd.cmake)");
+        QCOMPARE(rt::audio::outputRate(), kRate);
+    }
+
+    void midiLength_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<double>("ms");
+        QTest::newRow("format 1, tempo change in the tempo track") << twoTempoMidi() << 1500.0;
+        // Format 0 at 96 ticks a quarter, no tempo: 120 bpm; running status and a sysex.
+        QTest::newRow("format 0, default tempo")
+            << header(0, 1, 96) + chunk("MTrk", vlq(0) + QByteArray("\xF0\x03\x7E\x09\xF7", 5) + vlq(0) +
+                                                    QByteArray("\x90\x40\x50", 3) + vlq(192) +
+                                                    QByteArray("\x40\x00", 2) + vlq(96) + kEnd)
+            << 1500.0;
+        // SMPTE: 25 frames of 40 ticks, one tick a millisecond; the longer track counts.
+        QTest::newRow("SMPTE division")
+            << header(1, 2, quint16((quint8(-25) << 8) | 40)) + chunk("MTrk", vlq(700) + kEnd) +
+                   chunk("MTrk", vlq(1234) + kEnd)
+            << 1234.0;
+        QTest::newRow("tempo in a later track") << header(1, 2, 100) + chunk("MTrk", vlq(400) + kEnd) +
+                                                       chunk("MTrk", tempo(200, 1000000) + vlq(1) + kEnd)
+                                                << 3000.0;  // 200 ticks at 120 bpm, 200 at 60
+        QTest::newRow("cut inside an event") << header(0, 1, 96) + chunk("MTrk", vlq(0) + QByteArray("\x90\x40", 2))
+                                             << -1.0;
+        QTest::newRow("not a MIDI file") << constantWave(5, 10) << -1.0;
+    }
+    void midiLength()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(double, ms);
+        const double got = controls::midiFileLengthMs(file);
+        if (ms < 0)
+            QVERIFY2(got < 0, qPrintable(QString::number(got)));
+        else
+            QVERIFY2(std::abs(got - ms) < 0.01, qPrintable(QString::number(got)));
+    }
+
+    // Position starts from 0, follows the mixer and ends at the exact length;
+    // one Notify at the end, none afterwards.
+    void wavePlaysOnceWithPosition()
+    {
+        FXSnd snd;
+        QSignalSpy notify(&snd, &FXSnd::Notify);
+        snd.setFileName(path("level1000_500.wav"));
+        QVERIFY(!snd.isPlaying());  // selecting does not start
+        QCOMPARE(snd.lengthMs(), 500);
+        QElapsedTimer clock;
+        clock.start();
+        snd.setCommand(5);
+        QVERIFY(clock.elapsed() < 100);  // returns at once
+        QVERIFY(snd.isPlaying());
+        QVERIFY2(snd.Position() <= 60, qPrintable(QString::number(snd.Position())));
+        QTest::qWait(250);
+        const rt::Long mid = snd.Position();
+        QVERIFY2(mid >= 150 && mid <= 350, qPrintable(QString::number(mid)));
+        QVERIFY(notify.wait(2000));
+        QCOMPARE(notify.count(), 1);
+        QCOMPARE(snd.Position(), 500);
+        QVERIFY(!snd.isPlaying());
+        QVERIFY(!notify.wait(400));
+        QCOMPARE(notify.count(), 1);
+    }
+
+    // A second play restarts from 0 and the first one's end is not reported.
+    void replayRaisesOneNotify()
+    {
+        FXSnd snd;
+        QSignalSpy notify(&snd, &FXSnd::Notify);
+        snd.setFileName(path("level1000_500.wav"));
+        snd.setCommand(5);
+        QTest::qWait(300);
+        snd.setCommand(5);
+        QVERIFY(snd.Position() <= 60);
+        QTest::qWait(300);
+        QCOMPARE(notify.count(), 0);  // 600 ms after the first start, only 300 after the second
+        QVERIFY(notify.wait(2000));
+        QVERIFY(!notify.wait(400));
+        QCOMPARE(notify.count(), 1);
+    }
+
+    // Two players and the sum of their levels on the output.
+    void twoPlayersMix()
+    {
+        FXSnd a, b;
+        QSignalSpy na(&a, &FXSnd::Notify), nb(&b, &FXSnd::Notify);
+        a.setFileName(path("level1000_500.wav"));
+        b.setFileName(path("level2000_500.wav"));
+        const qint64 from = outputSize();
+        a.setCommand(5);
+        b.setCommand(5);
+        QVERIFY(nb.wait(2000));
+        QTRY_COMPARE(na.count(), 1);
+        QCOMPARE(nb.count(), 1);
+        QTest::qWait(200);  // let the driver write out its buffers
+        const QVector<qint16> out = outputFrom(from);
+        // Both started in the same mixer pass at the latest one buffer apart.
+        QVERIFY2(longestRun(out, 3000) >= msToFrames(500) - 2048,
+                 qPrintable(QString::number(longestRun(out, 3000))));
+        QCOMPARE(framesAt(out, 3000) + framesAt(out, 1000) + framesAt(out, 2000), nonSilentFrames(out));
+    }
+
+    // A stop silences the player at once and raises no Notify.
+    void stopSilences()
+    {
+        FXSnd snd;
+        QSignalSpy notify(&snd, &FXSnd::Notify);
+        snd.setFileName(path("level3000_2000.wav"));
+        const qint64 from = outputSize();
+        snd.setCommand(5);
+        QTest::qWait(300);
+        snd.setCommand(1);
+        QVERIFY(!snd.isPlaying());
+        const rt::Long at = snd.Position();
+        QVERIFY2(at >= 200 && at <= 450, qPrintable(QString::number(at)));
+        QTest::qWait(500);
+        QCOMPARE(notify.count(), 0);
+        const QVector<qint16> out = outputFrom(from);
+        const int heard = framesAt(out, 3000);
+        // What was heard is what Position said had been played, to a mixer buffer.
+        QVERIFY2(std::abs(heard - msToFrames(at)) <= 1024, qPrintable(QString::number(heard)));
+        QCOMPARE(nonSilentFrames(out), heard);
+    }
+
+    void missingFilePlaysNothing()
+    {
+        FXSnd snd;
+        QSignalSpy notify(&snd, &FXSnd::Notify);
+        snd.setFileName(path("absent.wav"));
+        snd.setCommand(5);
+        QVERIFY(!snd.isPlaying());
+        QCOMPARE(snd.Position(), 0);
+        QVERIFY(!notify.wait(300));
+        snd.setFileName(path("absent.mid"));
+        snd.setCommand(5);
+        QVERIFY(!notify.wait(300));
+        QVERIFY(!rt::Application::instance()->endedStatus());
+    }
+
+    // MIDI: heard, timed by the file's own length, Notify on time (the mixer
+    // alone would report it seconds late), then silence.
+    void midiEndsAtItsLength()
+    {
+        FXSnd snd;
+        QSignalSpy notify(&snd, &FXSnd::Notify);
+        snd.setFileName(path("tempo.mid"));
+        QCOMPARE(snd.lengthMs(), 1500);
+        const qint64 from = outputSize();
+        QElapsedTimer clock;
+        clock.start();
+        snd.setCommand(5);
+        QVERIFY(snd.isPlaying());
+        QVERIFY(snd.Position() <= 60);
+        QTest::qWait(700);
+        const rt::Long mid = snd.Position();
+        QVERIFY2(std::abs(mid - clock.elapsed()) <= 60, qPrintable(QString::number(mid)));
+        QVERIFY(notify.wait(3000));
+        const qint64 at = clock.elapsed();
+        QVERIFY2(at >= 1490 && at <= 1800, qPrintable(QString::number(at)));
+        QCOMPARE(snd.Position(), 1500);
+        QVERIFY(!notify.wait(3500));  // nothing more when the mixer's own end comes
+        QCOMPARE(notify.count(), 1);
+        const QVector<qint16> out = outputFrom(from);
+        QVERIFY2(nonSilentFrames(out) > msToFrames(1000), "the synthesiser should have been heard");
+        // The last second written is silent: the music was halted at its end.
+        QCOMPARE(nonSilentFrames(out.mid(out.size() - 2 * msToFrames(1000))), 0);
+    }
+
+    // One MIDI at a time: a second player takes the music stream over
+    // without the first one's Notify; WAV players go on beside it.
+    void secondMidiReplacesFirst()
+    {
+        FXSnd first, second, wave;
+        QSignalSpy n1(&first, &FXSnd::Notify), n2(&second, &FXSnd::Notify), nw(&wave, &FXSnd::Notify);
+        first.setFileName(path("tempo.mid"));
+        second.setFileName(path("tempo.mid"));
+        wave.setFileName(path("level3000_2000.wav"));
+        first.setCommand(5);
+        wave.setCommand(5);
+        QTest::qWait(400);
+        second.setCommand(5);
+        QVERIFY(!first.isPlaying());
+        QVERIFY(second.isPlaying());
+        QVERIFY(wave.isPlaying());
+        QVERIFY(n2.wait(3000));
+        QCOMPARE(n1.count(), 0);
+        QVERIFY(nw.wait(2000));
+    }
+
+    // Unloading the form stops its players.
+    void unloadStops()
+    {
+        auto* form = new rt::Form;
+        auto* snd = new FXSnd(form);
+        QSignalSpy notify(snd, &FXSnd::Notify);
+        snd->setFileName(path("level3000_2000.wav"));
+        snd->setCommand(5);
+        QVERIFY(snd->isPlaying());
+        QPointer<FXSnd> alive(snd);
+        form->Unload();
+        QVERIFY(!alive || !alive->isPlaying());
+        QTest::qWait(200);
+        QVERIFY(!alive);  // destroyed with its form
+        QCOMPARE(notify.count(), 0);
+    }
+};
+
+ORBALIS_TEST_MAIN(TestFXSnd)
+#include "test_fxsnd.moc"
