@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QMouseEvent>
 #include <cstdio>
 
@@ -16,6 +18,10 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Orbalis"));
     setQuitOnLastWindowClosed(false);  // the program ends only by its quit question
+    // Qt's own texts (a text box's context menu, ...) in French too.
+    auto* translator = new QTranslator(this);
+    if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
     installFonts();
 }
 
