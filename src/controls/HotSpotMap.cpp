@@ -101,6 +101,7 @@ bool HotSpotMap::parse(QByteArrayView text, QString* error)
     bool haveSize = false;
     int lineNo = 0;
     int spotLine = 0;  // line of the current spot, to report a spot left empty
+    int lastLine = 1;  // the last statement, where a file that stops short is reported
     qsizetype pos = 0;
     while (pos <= text.size()) {
         qsizetype end = text.indexOf('\n', pos);
@@ -132,6 +133,7 @@ bool HotSpotMap::parse(QByteArrayView text, QString* error)
             i = j;
         }
         const QByteArrayView keyword = words.first();
+        lastLine = lineNo;
 
         if (!header) {
             if (keyword != "hotspots")
@@ -200,11 +202,11 @@ bool HotSpotMap::parse(QByteArrayView text, QString* error)
     }
 
     if (!header)
-        return failAt(std::max(lineNo, 1), QStringLiteral("fichier vide (« hotspots 1 » attendu)"));
+        return failAt(lastLine, QStringLiteral("fichier vide (« hotspots 1 » attendu)"));
     if (!haveSize)
-        return failAt(lineNo, QStringLiteral("taille manquante"));
+        return failAt(lastLine, QStringLiteral("taille manquante"));
     if (spots_.empty())
-        return failAt(lineNo, QStringLiteral("le fichier ne définit aucune zone"));
+        return failAt(lastLine, QStringLiteral("le fichier ne définit aucune zone"));
     if (spots_.back().polygons.empty())
         return failAt(spotLine, QStringLiteral("la zone %1 n'a aucun polygone").arg(spots_.size() - 1));
     if (error)

@@ -1,0 +1,159 @@
+#include "controls/HotSpotMap.h"
+#include "runtime/RuntimeError.h"
+#include "support/TestMain.h"
+
+#include <QTemporaryDir>
+
+using controls::HotSpotMap;
+
+class TestHotSpotMap : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void parsesSpotsInOrder()
+    {
+        HotSpotMap map;
+        QString error = QStringLiteral("untouched");
+        const QByteArray text = "\xEF\xBB\xBF# a comment\r\n"
+                                "hotspots 1\r\n"
+                                "size 415 390   # pixels\r\n"
+                                "\r\n"
+                                "spot 0 Parlement européen\r\n"
+                                "  poly 10,20 60.5,20 60,80\r\n"
+                                "spot 1\r\n"
+                                "poly 100,100 120,100 120,120 100,120 100,100\r\n"
+                                "poly 200,200 210,200 205,210";
+        QVERIFY2(map.parse(text, &error), qPrintable(error));
+        QVERIFY(error.isEmpty());
+        QCOMPARE(map.size(), QSize(415, 390));
+        QCOMPARE(map.count(), 2);
+        QCOMPARE(map.spot(0).name, QStringLiteral("Parlement européen"));
+        QCOMPARE(map.spot(0).polygons.size(), 1u);
+        QCOMPARE(map.spot(0).polygons[0].at(1), QPointF(60.5, 20));
+        QCOMPARE(map.spot(1).name, QString());
+        // A ring written closed keeps its four corners; the island is a second ring.
+        QCOMPARE(map.spot(1).polygons.size(), 2u);
+        QCOMPARE(map.spot(1).polygons[0].size(), 4);
+        QCOMPARE(map.spot(1).bounds, QRectF(QPointF(100, 100), QPointF(210, 210)));
+    }
+
+    void reportsTheWrongLine_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("words");
+        const QByteArray head = "hotspots 1\nsize 100 100\n";
+        QTest::newRow("empty file") << QByteArray() << 1 << QStringLiteral("hotspots 1");
+        QTest::newRow("no header") << QByteArray("# map\nsize 100 100\n") << 2 << QStringLiteral("hotspots 1");
+        QTest::newRow("unknown version") << QByteArray("hotspots 2\n") << 1 << QStringLiteral("version");
+        QTest::newRow("bad size") << QByteArray("hotspots 1\nsize 100\n") << 2 << QStringLiteral("taille incorrecte");
+        QTest::newRow("zero size") << QByteArray("hotspots 1\nsize 0 10\n") << 2 << QStringLiteral("taille incorrecte");
+        QTest::newRow("size twice") << head + "size 5 5\n" << 3 << QStringLiteral("déjà");
+        QTest::newRow("spot before size") << QByteArray("hotspots 1\nspot 0\n") << 2 << QStringLiteral("taille manquante");
+        QTest::newRow("no size at all") << QByteArray("hotspots 1\n") << 1 << QStringLiteral("taille manquante");
+        QTest::newRow("spot gap") << head + "spot 0\npoly 1,1 5,1 5,5\nspot 2\n" << 5 << QStringLiteral("zone 1 attendue");
+        QTest::newRow("spot from 1") << head + "spot 1\n" << 3 << QStringLiteral("zone 0 attendue");
+        QTest::newRow("spot number missing") << head + "spot\n" << 3 << QStringLiteral("numéro de zone");
+        QTest::newRow("poly outside a spot") << head + "poly 1,1 5,1 5,5\n" << 3 << QStringLiteral("hors d'une zone");
+        QTest::newRow("semicolon point") << head + "spot 0\n\npoly 1,1 12;30 5,5\n" << 5 << QStringLiteral("« 12;30 »");
+        QTest::newRow("exponent") << head + "spot 0\npoly 1e2,1 5,1 5,5\n" << 4 << QStringLiteral("« 1e2,1 »");
+        QTest::newRow("two points") << head + "spot 0\npoly 1,1 5,1\n" << 4 << QStringLiteral("trois points");
+        QTest::newRow("closed triangle of two") << head + "spot 0\npoly 1,1 5,1 1,1\n" << 4 << QStringLiteral("trois points");
+        QTest::newRow("empty spot in the middle") << head + "spot 0\n# nothing\nspot 1\npoly 1,1 5,1 5,5\n" << 3
+                                                  << QStringLiteral("zone 0 n'a aucun polygone");
+        QTest::newRow("empty last spot") << head + "spot 0\npoly 1,1 5,1 5,5\nspot 1 Vide\n" << 5
+                                         << QStringLiteral("zone 1 n'a aucun polygone");
+        QTest::newRow("no spot") << head << 2 << QStringLiteral("aucune zone");
+        QTest::newRow("unknown keyword") << head + "spot 0\npolygon 1,1 5,1 5,5\n" << 4 << QStringLiteral("« polygon »");
+        QTest::newRow("keyword case") << head + "Spot 0\n" << 3 << QStringLiteral("« Spot »");
+    }
+    void reportsTheWrongLine()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, line);
+        QFETCH(QString, words);
+        HotSpotMap map;
+        QString error;
+        QVERIFY(!map.parse(text, &error));
+        QVERIFY2(error.startsWith(QStringLiteral("ligne %1 : ").arg(line)), qPrintable(error));
+        QVERIFY2(error.contains(words), qPrintable(error));
+        // A failed parse leaves no half-read map behind.
+        QCOMPARE(map.count(), 0);
+        QCOMPARE(map.hit(QPointF(2, 2)), -1);
+    }
+
+    void hitsIslandsAndConcaveShapes_data()
+    {
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<int>("spot");
+        QTest::newRow("main island") << QPointF(25, 25) << 0;
+        QTest::newRow("second island") << QPointF(70, 20) << 0;
+        QTest::newRow("sea between the islands") << QPointF(50, 20) << -1;
+        QTest::newRow("left arm of the U") << QPointF(120, 30) << 1;
+        QTest::newRow("right arm of the U") << QPointF(180, 30) << 1;
+        QTest::newRow("bottom of the U") << QPointF(150, 80) << 1;
+        QTest::newRow("inside the bay, in the bounds") << QPointF(150, 40) << -1;
+        QTest::newRow("layer corner") << QPointF(0, 0) << -1;
+        QTest::newRow("left of the layer") << QPointF(-5, 25) << -1;
+        QTest::newRow("below the layer") << QPointF(150, 100) << -1;
+        QTest::newRow("right of the layer") << QPointF(250, 80) << -1;
+    }
+    void hitsIslandsAndConcaveShapes()
+    {
+        QFETCH(QPointF, point);
+        QFETCH(int, spot);
+        const HotSpotMap map = HotSpotMap::load(QStringLiteral(ORBALIS_TEST_DATA "/shape_islands.hsp"));
+        QCOMPARE(map.count(), 2);
+        QCOMPARE(map.hit(point), spot);
+    }
+
+    void selfCrossingRingIsEvenOdd()
+    {
+        // A five-pointed star drawn in one stroke: its centre is covered twice,
+        // so even-odd leaves it out while the points count.
+        HotSpotMap map;
+        QString error;
+        QVERIFY(map.parse("hotspots 1\nsize 100 100\nspot 0\n"
+                          "poly 50,5 79,95 2,40 98,40 21,95\n",
+                          &error));
+        QCOMPARE(map.hit(QPointF(50, 55)), -1);
+        QCOMPARE(map.hit(QPointF(50, 15)), 0);
+    }
+
+    void overlapGoesToTheLowestNumber()
+    {
+        HotSpotMap map;
+        QString error;
+        QVERIFY(map.parse("hotspots 1\nsize 100 100\n"
+                          "spot 0\npoly 40,40 60,40 60,60 40,60\n"
+                          "spot 1\npoly 0,0 99,0 99,99 0,99\n",
+                          &error));
+        QCOMPARE(map.hit(QPointF(50, 50)), 0);
+        QCOMPARE(map.hit(QPointF(10, 10)), 1);
+    }
+
+    void loadFailuresAreRunTimeErrors()
+    {
+        QTemporaryDir dir;
+        const QString bad = dir.filePath(QStringLiteral("bad.hsp"));
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("hotspots 1\nsize 10 10\nspot 0\npoly 1,1 2,x 3,3\n");
+        f.close();
+        try {
+            HotSpotMap::load(bad);
+            QFAIL("a bad map was accepted");
+        } catch (const rt::RuntimeError& e) {
+            QCOMPARE(e.kind(), rt::ErrorKind::BadFileFormat);
+            QVERIFY2(e.detail().startsWith(QStringLiteral("ligne 4 : ")), qPrintable(e.detail()));
+        }
+        try {
+            HotSpotMap::load(dir.filePath(QStringLiteral("absent.hsp")));
+            QFAIL("a missing map was accepted");
+        } catch (const rt::RuntimeError& e) {
+            QCOMPARE(e.kind(), rt::ErrorKind::FileNotFound);
+        }
+    }
+};
+
+ORBALIS_TEST_MAIN(TestHotSpotMap)
+#include "test_hotspotmap.moc"
