@@ -59,6 +59,7 @@ private:
     bool hasSound_ = false;
     int framesShown_ = 0;
     quint64 generation_ = 0;
+    int channel_ = -1;  // the sound track's mixer channel, kept for the control's life
     QImage frame_;
     std::unique_ptr<controls::VideoPlayback> playback_;
 };

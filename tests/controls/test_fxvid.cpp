@@ -1,0 +1,182 @@
+#include "controls/FXVid.h"
+#include "runtime/Form.h"
+#include "support/TestMain.h"
+#include "test_fxvid.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+bool near(QColor a, QColor b, int tolerance = 40)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+QString describe(QColor c) { return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
+}
+
+class TestFXVid : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QString path(const char* name) const { return dir_.filePath(QLatin1String(name)); }
+    const QColor green_ = QColor(40, 180, 60);
+    const QColor yellow_ = QColor(250, 210, 20);
+
+    // A 200 x 100 host, wider than the clips' 4:3: the picture is letterboxed.
+    struct Host {
+        QWidget window;
+        FXVid* video = new FXVid(&window);
+        Host()
+        {
+            window.resize(200, 100);
+            QPalette pal = window.palette();
+            pal.setColor(QPalette::Window, QColor(255, 0, 255));
+            window.setPalette(pal);
+            window.setAutoFillBackground(true);
+            video->setGeometry(0, 0, 200, 100);
+        }
+        QColor at(int x, int y) { return window.grab().toImage().pixelColor(x, y); }
+    };
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        QVERIFY(testclip::write(path("sound.avi")));
+        testclip::Spec silent;
+        silent.sound = false;
+        silent.frames = 10;
+        silent.first = green_;
+        silent.second = yellow_;
+        QVERIFY(testclip::write(path("silent.avi"), silent));
+        QFile broken(path("broken.avi"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write(QByteArray("RIFF\x10\x00\x00\x00" "AVI LIST", 16) + QByteArray(300, '\x5A'));
+    }
+
+    // Frames come at their timestamps, all of them, scaled into the area
+    // with the aspect kept on black; the last one stays.
+    void framesAppearInTheArea()
+    {
+        Host host;
+        host.window.show();
+        QSignalSpy finished(host.video, &FXVid::clipFinished);
+        QElapsedTimer clock;
+        clock.start();
+        host.video->setFileName(path("sound.avi"));
+        QVERIFY(host.video->isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(host.video->framesShown() > 0, 2000);
+        QVERIFY(clock.elapsed() < 1000);  // the first half is still on
+        QColor c = host.at(100, 12);  // the picture: 133 x 100 from x = 33; the square crosses its middle band
+        QVERIFY2(near(c, QColor(200, 30, 30)), qPrintable(describe(c)));
+        c = host.at(10, 50);
+        QVERIFY2(near(c, Qt::black, 10), qPrintable(describe(c)));
+        QVERIFY(finished.wait(5000));
+        QVERIFY2(clock.elapsed() >= 1900, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(host.video->framesShown(), 20);
+        QVERIFY(host.video->hasSoundTrack());
+        QVERIFY(!host.video->isPlaying());
+        c = host.at(100, 12);
+        QVERIFY2(near(c, QColor(30, 60, 200)), qPrintable(describe(c)));
+        QCOMPARE(host.video->currentFrame().size(), QSize(160, 120));
+    }
+
+    void soundTrack_data()
+    {
+        QTest::addColumn<QString>("clip");
+        QTest::addColumn<bool>("sound");
+        QTest::newRow("with sound") << "sound.avi" << true;
+        QTest::newRow("silent") << "silent.avi" << false;
+    }
+    void soundTrack()
+    {
+        QFETCH(QString, clip);
+        QFETCH(bool, sound);
+        Host host;
+        host.window.show();
+        host.video->setFileName(dir_.filePath(clip));
+        QTRY_VERIFY_WITH_TIMEOUT(host.video->framesShown() > 0, 2000);
+        QCOMPARE(host.video->hasSoundTrack(), sound);
+    }
+
+    void unreadableClipShowsNothing_data()
+    {
+        QTest::addColumn<QString>("clip");
+        QTest::newRow("missing") << "absent.avi";
+        QTest::newRow("not a clip") << "broken.avi";
+    }
+    void unreadableClipShowsNothing()
+    {
+        QFETCH(QString, clip);
+        Host host;
+        host.window.show();
+        QSignalSpy finished(host.video, &FXVid::clipFinished);
+        host.video->setFileName(dir_.filePath(clip));
+        QVERIFY(finished.wait(2000));
+        QCOMPARE(host.video->framesShown(), 0);
+        const QColor c = host.at(100, 50);
+        QVERIFY2(c == QColor(255, 0, 255), qPrintable(describe(c)));  // the window shows through
+        QVERIFY(!rt::Application::instance()->endedStatus());
+        // A good clip afterwards plays as usual.
+        host.video->setFileName(path("silent.avi"));
+        QTRY_VERIFY_WITH_TIMEOUT(host.video->framesShown() > 0, 2000);
+    }
+
+    // A new FileName replaces the running clip at once; the first one's end
+    // is never reported and none of its frames shows any more.
+    void newClipReplacesRunningOne()
+    {
+        Host host;
+        host.window.show();
+        QSignalSpy finished(host.video, &FXVid::clipFinished);
+        host.video->setFileName(path("sound.avi"));
+        QTRY_VERIFY_WITH_TIMEOUT(host.video->framesShown() > 2, 2000);
+        host.video->setFileName(path("silent.avi"));
+        QCOMPARE(host.video->framesShown(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(host.video->framesShown() > 0, 2000);
+        QColor c = host.at(100, 12);
+        QVERIFY2(near(c, green_), qPrintable(describe(c)));
+        QVERIFY(finished.wait(3000));
+        QCOMPARE(host.video->framesShown(), 10);
+        c = host.at(100, 12);
+        QVERIFY2(near(c, yellow_), qPrintable(describe(c)));
+        QVERIFY(!finished.wait(1500));  // the 2 s clip would have ended by now
+        QCOMPARE(finished.count(), 1);
+    }
+
+    // Hidden at creation, given its clip, then shown (the identity sheet);
+    // hiding stops the clip; unloading the form stops it too.
+    void visibilityStartsAndStops()
+    {
+        Host host;
+        host.video->hide();
+        host.window.show();
+        host.video->setFileName(path("sound.avi"));
+        QVERIFY(!host.video->isPlaying());
+        host.video->show();
+        QVERIFY(host.video->isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(host.video->framesShown() > 0, 2000);
+        host.video->setVisible(false);
+        QVERIFY(!host.video->isPlaying());
+        const int shown = host.video->framesShown();
+        QTest::qWait(300);
+        QCOMPARE(host.video->framesShown(), shown);
+
+        auto* form = new rt::Form;
+        auto* video = new FXVid(form);
+        video->setGeometry(0, 0, 96, 72);
+        form->Show();
+        video->setFileName(path("sound.avi"));
+        QVERIFY(video->isPlaying());
+        QPointer<FXVid> alive(video);
+        form->Unload();
+        QVERIFY(!alive || !alive->isPlaying());
+        QTRY_VERIFY(!alive);
+    }
+};
+
+ORBALIS_TEST_MAIN(TestFXVid)
+#include "test_fxvid.moc"
