@@ -1,19 +1,137 @@
 #include "shell/frmSommaire.h"
 
+#include "controls/FXShape.h"
+#include "controls/FXTimer.h"
 #include "runtime/Files.h"
+#include "runtime/MsgBox.h"
+#include "runtime/Random.h"
+#include "runtime/RuntimeError.h"
+#include "shell/Ecrans.h"
 #include "shell/Module1.h"
+#include "shell/frmAbout.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 
 using namespace Module1;
+
+namespace {
+FXShape* petitBouton(QWidget* parent, const char* caption)
+{
+    auto* b = new FXShape(parent);
+    b->setAppearance(FXShape::Appearance::Button);
+    // 7 points bold: the widest word, "propos", fits the button's 42 pixels.
+    b->setFont(controls::FontSpec{QStringLiteral("Arial"), 7, true});
+    b->setCaption(caption);
+    return b;
+}
+}
 
 frmSommaire::frmSommaire()
 {
     setBorder(Border::None);
     setClientSize(640, 480);
+    setCaption(QStringLiteral("Orbalis"));
+    // In the middle of the screen, where a window manager would not place a
+    // borderless window by itself.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + std::max(0, (area.width() - width()) / 2), area.y() + std::max(0, (area.height() - height()) / 2));
+    }
+
+    FXShape1 = new FXShape(this);
+    rt::placeTw(FXShape1, 120 * 15, 49 * 15, 415 * 15, 390 * 15);
+    FXShape1->setHotSpotLit(kAucun);
+
+    FXShape3 = petitBouton(this, "A propos");
+    rt::placeTw(FXShape3, 19 * 15, 421 * 15, 42 * 15, 32 * 15);
+    FXShape2 = petitBouton(this, "Quitter");
+    rt::placeTw(FXShape2, 573 * 15, 432 * 15, 42 * 15, 32 * 15);
+
+    Timer1 = new FXTimer(this);
+    Timer1->setInterval(150);
+    Timer1->setEnabled(true);
+
+    connect(FXShape1, &FXShape::MouseMove, this, &frmSommaire::FXShape1_MouseMove);
+    connect(FXShape1, &FXShape::MouseUp, this, &frmSommaire::FXShape1_MouseUp);
+    connect(FXShape2, &FXShape::Click, this, &frmSommaire::FXShape2_Click);
+    connect(FXShape3, &FXShape::Click, this, &frmSommaire::FXShape3_Click);
+    connect(Timer1, &FXTimer::Timer, this, &frmSommaire::Timer1_Timer);
 }
 
 void frmSommaire::Form_Load()
 {
     setPicture(rt::loadPicture(Chemin + QStringLiteral("\\Sommaire\\sommaire.gif")));
+    FXShape1->setPicture(rt::loadPicture(Chemin + QStringLiteral("\\Sommaire\\sommaire2.gif")));
+    FXShape1->setHotSpotFile(Chemin + QStringLiteral("\\Hspot\\Hspot.HSP"));
     for (int n = 1; n <= 6; ++n)
         Sons(n) = LireFichier(Chemin + QStringLiteral("\\Media\\son") + QString::number(n) + QStringLiteral(".wav"));
+}
+
+void frmSommaire::Form_Activate()
+{
+    FXShape1->setVisible(true);
+    FXShape1->Refresh();
+    Refresh();
+    FXShape2->setVisible(true);
+    FXShape2->Refresh();
+    FXShape3->Refresh();
+}
+
+void frmSommaire::FXShape1_MouseMove(int, int, float, float)
+{
+    const int h = FXShape1->HotSpotHit();
+    if (FXShape1->ButtonDown())
+        return;
+    if (h != -1 && h != FXShape1->HotSpotLit()) {
+        Timer1->setEnabled(false);
+        FXShape1->setHotSpotLit(rt::Integer(h));
+        FXShape1->setHotSpotEffect(20);
+        // Let the lit picture be drawn before the sound starts; further moves
+        // may be handled here, and light only a spot that differs.
+        rt::DoEvents();
+        JouerSon(2);
+    }
+    if (h == -1 && FXShape1->HotSpotLit() != kAucun) {
+        FXShape1->setHotSpotLit(kAucun);
+        FXShape1->setHotSpotEffect(0);
+        Timer1->setEnabled(true);
+    }
+}
+
+void frmSommaire::FXShape1_MouseUp(int, int, float, float)
+{
+    if (!FXShape1->ButtonDown())
+        return;
+    JouerSon(1);
+    const int h = FXShape1->HotSpotHit();
+    if (h >= 0 && h < Ecrans::kNombre && Ecrans::OuvrirEcran(h))
+        Hide();
+}
+
+void frmSommaire::Timer1_Timer() { FXShape1->setHotSpotLit(rt::Integer(rt::RndInt(12))); }
+
+void frmSommaire::FXShape3_Click()
+{
+    rt::frm<frmAbout>().ShowModal();
+    JouerSon(4);
+}
+
+void frmSommaire::FXShape2_Click()
+{
+    FXShape1->setVisible(false);
+    Unload();
+}
+
+void frmSommaire::Form_Unload(int& cancel)
+{
+    const int answer = rt::MsgBox(QStringLiteral("Tu veux quitter \"Orbalis ?\" ?"),
+                                  rt::vbYesNo | rt::vbQuestion | rt::vbDefaultButton2, QStringLiteral("Orbalis"));
+    if (answer != rt::vbYes) {
+        cancel = 1;
+        FXShape1->setVisible(true);
+        return;
+    }
+    rt::endProgram(0);
 }

@@ -1,12 +1,32 @@
 #pragma once
 #include "runtime/Form.h"
 
-// The main menu.
+class FXShape;
+class FXTimer;
+
+// The main menu: the picture of the twelve activities, its hot-spot layer,
+// the random lighting that draws the eye, and the two small buttons.
 class frmSommaire : public rt::Form {
     Q_OBJECT
 public:
     frmSommaire();
 
+    // The value of HotSpotLit that lights nothing.
+    static constexpr int kAucun = 12;
+
+    FXShape* FXShape1;  // the hot-spot layer over the twelve pictures
+    FXShape* FXShape2;  // "Quitter"
+    FXShape* FXShape3;  // "A propos"
+    FXTimer* Timer1;    // the random lighting, every 150 ms
+
+    void FXShape1_MouseMove(int Button, int Shift, float X, float Y);
+    void FXShape1_MouseUp(int Button, int Shift, float X, float Y);
+    void FXShape2_Click();
+    void FXShape3_Click();
+    void Timer1_Timer();
+
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(int& cancel) override;
 };

@@ -1,0 +1,46 @@
+#include "shell/Ecrans.h"
+
+#include "runtime/Form.h"
+
+#include <array>
+
+// Each screen adds its header here and its line in the table below.
+
+namespace Ecrans {
+namespace {
+using Ouverture = void (*)();
+
+// Shows form F modeless: created on first use and again after an unload.
+template <class F>
+void montrer()
+{
+    rt::frm<F>().Show();
+}
+
+// Hot spot → its screen, in hot-spot order; nullptr while a screen is missing.
+const std::array<Ouverture, kNombre> kTable = {
+    nullptr,  // 0  frmParlement: the Parliament
+    nullptr,  // 1  frmCrtPolitique: the political map
+    nullptr,  // 2  frmPuzzle1: the puzzle
+    nullptr,  // 3  frmEuro: the euro problems
+    nullptr,  // 4  frmEcole: school
+    nullptr,  // 5  frmEtat: the country identity sheet
+    nullptr,  // 6  frmMode: costumes
+    nullptr,  // 7  frmUnion: the history of the Union
+    nullptr,  // 8  frmMusic: the anthem
+    nullptr,  // 9  frmTable: the table
+    nullptr,  // 10 frmQuiz: the quiz
+    nullptr,  // 11 frmCrtPhysique: the physical map
+};
+}
+
+bool aUnEcran(int h) { return h >= 0 && h < kNombre && kTable[std::size_t(h)] != nullptr; }
+
+bool OuvrirEcran(int h)
+{
+    if (!aUnEcran(h))
+        return false;
+    kTable[std::size_t(h)]();
+    return true;
+}
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+// The twelve activity screens of the main menu, by hot-spot number.
+namespace Ecrans {
+constexpr int kNombre = 12;
+
+// Shows the screen of hot spot h (0 to 11) modeless, creating it if needed.
+// Returns false, showing nothing, when h has no screen (yet) or is out of range.
+bool OuvrirEcran(int h);
+
+// Whether hot spot h opens a screen.
+bool aUnEcran(int h);
+}

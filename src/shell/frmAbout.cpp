@@ -1,0 +1,327 @@
+#include "shell/frmAbout.h"
+
+#include "controls/FXLabel.h"
+#include "controls/FXTimer.h"
+#include "runtime/Application.h"
+#include "runtime/FieldReader.h"
+#include "runtime/Launcher.h"
+#include "runtime/Rounding.h"
+#include "shell/Module1.h"
+#include "shell/frmSommaire.h"
+
+#include "BuildSettings.h"
+
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollBar>
+#include <cstdlib>
+
+using namespace Module1;
+
+namespace {
+QColor fromLong(rt::Long c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+float twips(double pixels) { return float(pixels * 15.0); }
+
+int buttonsOf(Qt::MouseButtons bs)
+{
+    return (bs & Qt::LeftButton ? 1 : 0) | (bs & Qt::RightButton ? 2 : 0) | (bs & Qt::MiddleButton ? 4 : 0);
+}
+
+int shiftOf(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+QPainterPath etoile(QPointF c, double r)
+{
+    QPainterPath p;
+    for (int i = 0; i < 10; ++i) {
+        const double a = (-90 + i * 36.0) * 3.14159265358979 / 180;
+        const double d = (i % 2) ? r * 0.4 : r;
+        const QPointF pt(c.x() + d * std::cos(a), c.y() + d * std::sin(a));
+        i == 0 ? p.moveTo(pt) : p.lineTo(pt);
+    }
+    p.closeSubpath();
+    return p;
+}
+
+// The window's background: deep blue, a darker panel behind the credits and
+// two thin gold lines framing the links.
+QImage fond()
+{
+    QImage img(428, 427, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, 427);
+    g.setColorAt(0, QColor(0x0A, 0x3C, 0xA8));
+    g.setColorAt(1, QColor(0x00, 0x22, 0x70));
+    p.fillRect(img.rect(), g);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0x18, 0x55, 200));
+    p.drawRoundedRect(QRectF(5, 3, 420, 252), 8, 8);
+    p.setPen(QPen(QColor(0xFF, 0xCC, 0x00), 1.5));
+    p.drawLine(QPointF(10, 277), QPointF(418, 277));
+    p.drawLine(QPointF(10, 382), QPointF(418, 382));
+    const QColor or_(0xFF, 0xCC, 0x00);
+    for (int i = 0; i < 12; ++i) {
+        const double a = (-90 + i * 30.0) * 3.14159265358979 / 180;
+        p.fillPath(etoile(QPointF(318 + 13 * std::cos(a), 409 + 13 * std::sin(a)), 2.6), or_);
+    }
+    return img;
+}
+
+const char* const kBoutons =
+    "QPushButton { color: white; font-weight: bold; border: 1px solid #FFCC00; border-radius: 8px;"
+    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #3F74D8, stop:1 #0B3A9C); padding: 0 6px; }"
+    "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #5A8BEA, stop:1 #1A4DB8); }"
+    "QPushButton:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #0B3A9C, stop:1 #3F74D8); }"
+    "QPushButton:focus { border: 2px solid #FFE066; }";
+}
+
+AboutLabel::AboutLabel(const QString& text, rt::Long colour, QWidget* parent) : QLabel(parent), foreColor_(colour)
+{
+    setTextFormat(Qt::PlainText);
+    setText(text);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFont(rt::layoutFont(QStringLiteral("Arial"), 8.25, true));
+    setMouseTracking(true);
+    // Moves over a label are the label's, not the window's.
+    setAttribute(Qt::WA_NoMousePropagation);
+    setForeColor(colour);
+}
+
+void AboutLabel::setForeColor(rt::Long colour)
+{
+    foreColor_ = colour;
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, fromLong(colour));
+    setPalette(pal);
+}
+
+void AboutLabel::mouseMoveEvent(QMouseEvent* e)
+{
+    Q_EMIT MouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), twips(e->position().x()),
+                     twips(e->position().y()));
+}
+
+void AboutLabel::mousePressEvent(QMouseEvent* e)
+{
+    pressed_ = e->button() == Qt::LeftButton;
+}
+
+void AboutLabel::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    if (click)
+        Q_EMIT Click();
+}
+
+frmAbout::frmAbout()
+{
+    setBorder(Border::FixedDialog);
+    setClientSize(428, 427);
+    setCaption(QString());
+    setPicture(fond());
+    setMouseTracking(true);
+    setStyleSheet(QString::fromLatin1(kBoutons));
+
+    FXLabel1 = new FXLabel(this);
+    FXLabel1->setGeometry(9, 7, 400, 244);
+    FXLabel1->setFont(controls::FontSpec{QStringLiteral("Arial"), 11, false});
+    FXLabel1->setForeColor(rt::rgb(255, 255, 255));
+    FXLabel1->setCaption(QStringLiteral("Orbalis\nL'Europe des Quinze"));
+    // The opening animation loops until the Notify handler changes it.
+    FXLabel1->setAnimationStyle(4);
+    FXLabel1->setAnimationLoop(true);
+    FXLabel1->setAnimationHold(true);
+    FXLabel1->setAnimated(true);
+    FXLabel1->setVisible(false);
+
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1->setGeometry(410, 6, 15, 245);
+    VScroll1->setRange(0, 1290);
+    VScroll1->setSingleStep(10);
+    VScroll1->setPageStep(10);
+
+    FXTimer1 = new FXTimer(this);
+    FXTimer1->setInterval(100);
+    FXTimer1->setResolution(50);
+    FXTimer1->setPeriodic(true);
+    FXTimer1->setEnabled(false);
+
+    Command1 = new QPushButton(QStringLiteral("Défilement manuel"), this);
+    Command1->setGeometry(10, 251, 399, 20);
+    Command1->setFont(rt::layoutFont(QStringLiteral("Arial"), 8.25, true));
+
+    Label2 = new AboutLabel(
+        QStringLiteral("D'autres logiciel éducatifs sont disponibles sur notre site. Cliquez ici >>"),
+        rt::rgb(0, 255, 255), this);
+    Label2->setGeometry(9, 281, 220, 38);
+    Label5 = new AboutLabel(QStringLiteral("Ecrivez nous !  >>"), rt::rgb(0, 255, 255), this);
+    Label5->setGeometry(237, 294, 88, 38);
+
+    Label4 = new AboutLabel(QString::fromUtf8(ORBALIS_AUTHORS_NAME), kJaune, this);
+    Label4->setGeometry(27, 306, 191, 16);
+    Label1 = new AboutLabel(QString::fromUtf8(ORBALIS_AUTHORS_EMAIL), kJaune, this);
+    Label1->setGeometry(257, 306, 152, 16);
+    for (AboutLabel* link : {Label4, Label1}) {
+        link->setWordWrap(false);
+        link->setCursor(Qt::PointingHandCursor);
+        QFont f = link->font();
+        f.setUnderline(true);
+        link->setFont(f);
+    }
+
+    Label3 = new AboutLabel(QStringLiteral("Orbalis peut être copié et distribué librement, dans les écoles comme "
+                                           "dans les familles, à condition de rester complet et gratuit."),
+                            rt::rgb(128, 128, 255), this);
+    Label3->setGeometry(10, 332, 415, 41);
+    Label3->setFont(rt::layoutFont(QStringLiteral("Arial"), 8.25, false));
+
+    FXLabel2 = new FXLabel(this);
+    FXLabel2->setGeometry(17, 398, 281, 22);
+    FXLabel2->setFont(controls::FontSpec{QStringLiteral("Arial"), 9, true});
+    FXLabel2->setForeColor(rt::rgb(255, 204, 0));
+    FXLabel2->setCaption(QStringLiteral("Orbalis — l'Europe des Quinze, pour l'école"));
+
+    cmdExit = new QPushButton(QStringLiteral("&OK"), this);
+    cmdExit->setGeometry(351, 396, 71, 27);
+    cmdExit->setFont(rt::layoutFont(QStringLiteral("Arial"), 9, true));
+    cmdExit->setDefault(true);
+
+    connect(Label1, &AboutLabel::MouseMove, this, &frmAbout::Label1_MouseMove);
+    connect(Label4, &AboutLabel::MouseMove, this, &frmAbout::Label4_MouseMove);
+    connect(Label1, &AboutLabel::Click, this, &frmAbout::Label1_Click);
+    connect(Label4, &AboutLabel::Click, this, &frmAbout::Label4_Click);
+    connect(FXLabel1, &FXLabel::Notify, this, &frmAbout::FXLabel1_Notify);
+    connect(FXTimer1, &FXTimer::Timer, this, &frmAbout::FXTimer1_Timer);
+    connect(VScroll1, &QScrollBar::valueChanged, this, &frmAbout::VScroll1_Change);
+    connect(Command1, &QPushButton::clicked, this, &frmAbout::Command1_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmAbout::cmdExit_Click);
+}
+
+QString frmAbout::adresseCourriel() { return QStringLiteral("mailto:") + QString::fromUtf8(ORBALIS_AUTHORS_EMAIL); }
+
+QString frmAbout::adresseSite() { return QString::fromUtf8(ORBALIS_AUTHORS_WEB); }
+
+void frmAbout::Form_Load()
+{
+    // Over the middle of the menu.
+    if (rt::isLoaded<frmSommaire>()) {
+        const QRect menu = rt::frm<frmSommaire>().geometry();
+        move(menu.center() - QPoint(width() / 2, height() / 2));
+    }
+    Pas = 1;
+    Etape = 0;
+    rt::FieldReader fichier(Chemin + QStringLiteral("\\Data\\Apropos.txt"));
+    Textes(1) = fichier.next();
+    fichier.close();
+}
+
+void frmAbout::Form_Activate()
+{
+    Refresh();
+    FXLabel1->setVisible(true);
+    FXLabel2->Refresh();
+}
+
+void frmAbout::mouseMoveEvent(QMouseEvent* e)
+{
+    Form_MouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), twips(e->position().x()),
+                   twips(e->position().y()));
+}
+
+void frmAbout::Form_MouseMove(int, int, float, float)
+{
+    if (!Survol) {
+        Label1->setForeColor(kOrangeClair);
+        Label4->setForeColor(kOrangeClair);
+        Survol = true;
+    }
+}
+
+void frmAbout::Label1_MouseMove(int, int, float, float)
+{
+    if (Survol) {
+        Label1->setForeColor(kJauneClair);
+        Survol = false;
+    }
+}
+
+void frmAbout::Label4_MouseMove(int, int, float, float)
+{
+    if (Survol) {
+        Label4->setForeColor(kJauneClair);
+        Survol = false;
+    }
+}
+
+void frmAbout::Label1_Click()
+{
+    rt::openLink(adresseCourriel());
+    Label1->setForeColor(kVertClair);
+}
+
+void frmAbout::Label4_Click()
+{
+    rt::openLink(adresseSite());
+    Label4->setForeColor(kVertClair);
+}
+
+void frmAbout::FXLabel1_Notify()
+{
+    if (Etape == 0) {
+        FXLabel1->setAnimationCount(1);
+        Etape = 1;
+        FXLabel1->Refresh();
+    } else if (Etape == 1) {
+        FXLabel1->setAnimated(false);
+        FXLabel1->setAnimationLoop(false);
+        FXLabel1->setAnimationStyle(0);
+        Etape = 2;
+        FXLabel1->setAnimated(true);
+        FXLabel1->setCaption(Textes(1));
+    } else {
+        FXLabel1->setAnimationHold(false);
+        FXTimer1->setEnabled(true);
+    }
+}
+
+void frmAbout::FXTimer1_Timer()
+{
+    const int o = FXLabel1->ScrollOffset();
+    if (std::abs(o - Pas) < 850)
+        FXLabel1->setScrollOffset(rt::Integer(o - Pas));
+    else
+        FXLabel1->setScrollOffset(0);
+    VScroll1->setValue(-FXLabel1->ScrollOffset());
+    FXLabel1->Refresh();
+}
+
+void frmAbout::VScroll1_Change() { FXLabel1->setScrollOffset(rt::Integer(-VScroll1->value())); }
+
+void frmAbout::Command1_Click()
+{
+    if (Command1->text() != QStringLiteral("Défilement automatique")) {
+        Command1->setText(QStringLiteral("Défilement automatique"));
+        FXTimer1->setEnabled(false);
+        FXLabel1->setScrollOffset(0);
+        VScroll1->setValue(0);
+    } else {
+        Command1->setText(QStringLiteral("Défilement Manuel"));
+        FXTimer1->setEnabled(true);
+        FXLabel1->setScrollOffset(0);
+    }
+}
+
+void frmAbout::cmdExit_Click()
+{
+    Unload();
+    rt::frm<frmSommaire>().Show();
+}

@@ -1,0 +1,84 @@
+#pragma once
+#include "runtime/Form.h"
+#include "runtime/Types.h"
+
+#include <QLabel>
+
+class FXLabel;
+class FXTimer;
+class QPushButton;
+class QScrollBar;
+
+// A text label of the about box, in a colour of its own (0x00BBGGRR). Like
+// any label it takes the pointer's moves over it, so they do not count as
+// moves over the window; a link label says so with its events.
+class AboutLabel : public QLabel {
+    Q_OBJECT
+public:
+    AboutLabel(const QString& text, rt::Long colour, QWidget* parent);
+    rt::Long ForeColor() const { return foreColor_; }
+    void setForeColor(rt::Long colour);
+
+Q_SIGNALS:
+    void Click();
+    void MouseMove(int Button, int Shift, float X, float Y);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    rt::Long foreColor_;
+    bool pressed_ = false;
+};
+
+// The about box: the credits that play their opening animation and then
+// scroll by themselves, a switch to scrolling by hand, the two links and "&OK".
+class frmAbout : public rt::Form {
+    Q_OBJECT
+public:
+    frmAbout();
+
+    // Link colours (0x00BBGGRR).
+    static constexpr rt::Long kJaune = rt::rgb(255, 255, 0);          // design colour
+    static constexpr rt::Long kOrangeClair = rt::rgb(255, 192, 128);  // after the pointer crossed the window
+    static constexpr rt::Long kJauneClair = rt::rgb(255, 255, 128);   // under the pointer
+    static constexpr rt::Long kVertClair = rt::rgb(128, 255, 128);    // after a click
+
+    FXLabel* FXLabel1;  // the credits
+    QScrollBar* VScroll1;
+    FXTimer* FXTimer1;
+    QPushButton* Command1;
+    AboutLabel* Label2;
+    AboutLabel* Label5;
+    AboutLabel* Label4;  // the web page
+    AboutLabel* Label1;  // the e-mail address
+    AboutLabel* Label3;
+    FXLabel* FXLabel2;
+    QPushButton* cmdExit;
+
+    rt::Integer Pas = 1;
+    rt::Integer Etape = 0;
+    bool Survol = false;
+
+    void Form_MouseMove(int Button, int Shift, float X, float Y);
+    void Label1_MouseMove(int Button, int Shift, float X, float Y);
+    void Label4_MouseMove(int Button, int Shift, float X, float Y);
+    void Label1_Click();
+    void Label4_Click();
+    void FXLabel1_Notify();
+    void FXTimer1_Timer();
+    void VScroll1_Change();
+    void Command1_Click();
+    void cmdExit_Click();
+
+    // The addresses the links open.
+    static QString adresseCourriel();
+    static QString adresseSite();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
