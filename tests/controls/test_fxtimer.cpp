@@ -1,0 +1,115 @@
+#include "controls/FXTimer.h"
+#include "runtime/Form.h"
+#include "support/TestMain.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+
+class TestFXTimer : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The about box's settings: 100 ms, periodic, off at start.
+    void ticksWhileEnabled()
+    {
+        FXTimer timer;
+        timer.setInterval(100);
+        timer.setResolution(50);
+        timer.setPeriodic(true);
+        QSignalSpy ticks(&timer, &FXTimer::Timer);
+        QTest::qWait(250);
+        QCOMPARE(ticks.count(), 0);  // not enabled yet
+        timer.setEnabled(true);
+        QTest::qWait(550);
+        QVERIFY2(ticks.count() >= 4 && ticks.count() <= 6, qPrintable(QString::number(ticks.count())));
+        timer.setEnabled(false);
+        const int at = ticks.count();
+        QTest::qWait(300);
+        QCOMPARE(ticks.count(), at);
+    }
+
+    void settings_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<bool>("periodic");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<bool>("enabledAfter");
+        QTest::newRow("one shot then off") << 60 << false << 1 << false;
+        QTest::newRow("interval 0 never ticks") << 0 << true << 0 << true;
+    }
+    void settings()
+    {
+        QFETCH(int, interval);
+        QFETCH(bool, periodic);
+        QFETCH(int, expected);
+        QFETCH(bool, enabledAfter);
+        FXTimer timer;
+        timer.setPeriodic(periodic);
+        timer.setInterval(interval);
+        QSignalSpy ticks(&timer, &FXTimer::Timer);
+        timer.setEnabled(true);
+        QTest::qWait(400);
+        QCOMPARE(ticks.count(), expected);
+        QCOMPARE(timer.Enabled(), enabledAfter);
+    }
+
+    // Writing Enabled again restarts the countdown (the menu's random lighting
+    // keeps being pushed back while the pointer moves).
+    void enabledWriteRestartsCountdown()
+    {
+        FXTimer timer;
+        timer.setInterval(150);
+        QElapsedTimer clock;
+        qint64 firstTick = -1;
+        connect(&timer, &FXTimer::Timer, this, [&] {
+            if (firstTick < 0)
+                firstTick = clock.elapsed();
+        });
+        clock.start();
+        timer.setEnabled(true);
+        QTest::qWait(100);
+        timer.setEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(firstTick >= 0, 1000);
+        QVERIFY2(firstTick >= 230, qPrintable(QString::number(firstTick)));
+    }
+
+    // A handler that pumps events sees no tick of its own timer meanwhile.
+    void handlersNeverOverlap()
+    {
+        FXTimer timer;
+        timer.setInterval(20);
+        int depth = 0, deepest = 0, calls = 0;
+        connect(&timer, &FXTimer::Timer, this, [&] {
+            ++calls;
+            deepest = std::max(deepest, ++depth);
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < 120)
+                rt::DoEvents();
+            --depth;
+        });
+        timer.setEnabled(true);
+        QTest::qWait(600);
+        timer.setEnabled(false);
+        QVERIFY(calls >= 2);
+        QCOMPARE(deepest, 1);
+    }
+
+    void unloadStopsTicks()
+    {
+        auto* form = new rt::Form;
+        auto* timer = new FXTimer(form);
+        int ticks = 0;
+        connect(timer, &FXTimer::Timer, this, [&] { ++ticks; });
+        timer->setInterval(30);
+        timer->setEnabled(true);
+        QTRY_VERIFY(ticks > 0);
+        form->Unload();
+        const int at = ticks;
+        QTest::qWait(150);
+        QCOMPARE(ticks, at);
+    }
+};
+
+ORBALIS_TEST_MAIN(TestFXTimer)
+#include "test_fxtimer.moc"
