@@ -153,7 +153,7 @@ void Toolbar::ensureLayout() const
     const int steps = captions ? int(std::size(kPoints)) : 1;
     int height = 0;
     for (int step = 0; step < steps; ++step) {
-        for (int padding = 3; padding >= 1; --padding) {
+        for (int padding = 4; padding >= 1; --padding) {
             textFont_ = rt::layoutFont(QStringLiteral("Arial"), kPoints[step]);
             padding_ = padding;
             layoutWith(textFont_, padding_, rects_, height);
@@ -216,20 +216,20 @@ void Toolbar::paintButton(QPainter& p, int i) const
     const bool down = b->value_ == 1 || (enabled && pressed_ == i && hover_ == i);
     const bool lit = enabled && hover_ == i;
 
-    const QRectF face = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF face = QRectF(r).adjusted(0.75, 0.75, -0.75, -0.75);
     if (down) {
         QLinearGradient g(face.topLeft(), face.bottomLeft());
         g.setColorAt(0, QColor(0xB8, 0xC6, 0xE6));
         g.setColorAt(1, QColor(0xDD, 0xE5, 0xF5));
         p.setBrush(g);
-        p.setPen(QPen(QColor(0x00, 0x33, 0x99), 1));
+        p.setPen(QPen(QColor(0x00, 0x33, 0x99), 1.5));
         p.drawRoundedRect(face, 3, 3);
     } else if (lit) {
         QLinearGradient g(face.topLeft(), face.bottomLeft());
         g.setColorAt(0, QColor(0xFF, 0xF8, 0xD6));
         g.setColorAt(1, QColor(0xFF, 0xE3, 0x80));
         p.setBrush(g);
-        p.setPen(QPen(QColor(0xFF, 0xCC, 0x00), 1));
+        p.setPen(QPen(QColor(0xF0, 0xB4, 0x00), 1.5));
         p.drawRoundedRect(face, 3, 3);
     }
 

@@ -134,7 +134,7 @@ private:
     // The layout, made when first needed after a change of buttons or size.
     mutable QVector<QRect> rects_;
     mutable QFont textFont_;
-    mutable int padding_ = 3;
+    mutable int padding_ = 4;
     mutable bool dirty_ = true;
     mutable QSize laidOutFor_;
     int hover_ = -1;    // index from 0, -1 none
