@@ -1,0 +1,349 @@
+// The main menu driven through its controls' real mouse events, with the
+// program's data folder. Which interface sound played is read from the
+// mixer's interface channel: every bank entry decodes to a chunk of its own.
+#include "controls/FXShape.h"
+#include "controls/FXTimer.h"
+#include "runtime/Audio.h"
+#include "runtime/Files.h"
+#include "runtime/MsgBox.h"
+#include "runtime/Random.h"
+#include "shell/Ecrans.h"
+#include "shell/Module1.h"
+#include "shell/Retour.h"
+#include "shell/frmAbout.h"
+#include "shell/frmSommaire.h"
+#include "support/TestMain.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTimer>
+#include <SDL_mixer.h>
+#include <map>
+
+using namespace Module1;
+
+namespace {
+// Which interface sound the mixer is playing, 0 for none.
+class SoundProbe {
+public:
+    // Plays each bank entry once to learn its chunk.
+    void learn()
+    {
+        chunks_.clear();
+        for (int n = 1; n <= 6; ++n) {
+            JouerSon(n);
+            chunks_[Mix_GetChunk(rt::audio::kInterfaceChannel)] = n;
+        }
+        QCOMPARE(int(chunks_.size()), 6);
+        silence();
+    }
+    void silence() { Mix_HaltChannel(rt::audio::kInterfaceChannel); }
+    int playing() const
+    {
+        if (!Mix_Playing(rt::audio::kInterfaceChannel))
+            return 0;
+        const auto it = chunks_.find(Mix_GetChunk(rt::audio::kInterfaceChannel));
+        return it == chunks_.end() ? -1 : it->second;
+    }
+
+private:
+    std::map<Mix_Chunk*, int> chunks_;
+};
+
+void mouse(QWidget* w, QEvent::Type type, QPointF pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, pos, w->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+void moveTo(QWidget* w, QPointF pos, Qt::MouseButtons held = Qt::NoButton)
+{
+    mouse(w, QEvent::MouseMove, pos, Qt::NoButton, held);
+}
+void press(QWidget* w, QPointF pos) { mouse(w, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton); }
+void release(QWidget* w, QPointF pos) { mouse(w, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton); }
+void click(QWidget* w, QPointF pos)
+{
+    press(w, pos);
+    release(w, pos);
+}
+
+// An activity screen for the way back.
+class EcranEssai : public rt::Form {
+public:
+    EcranEssai() { setClientSize(200, 100); }
+};
+}
+
+class TestSommaire : public QObject {
+    Q_OBJECT
+    frmSommaire* menu = nullptr;
+    SoundProbe sound;
+
+    // The centre of hot spot h in the layer's pixels.
+    QPointF centre(int h) const { return menu->FXShape1->hotSpotMap().spot(h).bounds.center(); }
+    // A point of the layer between the pictures.
+    QPointF gap() const
+    {
+        const QRectF a = menu->FXShape1->hotSpotMap().spot(0).bounds;
+        const QRectF b = menu->FXShape1->hotSpotMap().spot(1).bounds;
+        return QPointF((a.right() + b.left()) / 2, a.center().y());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Chemin = QStringLiteral(ORBALIS_DATA_DIR);
+        rt::audio::open();
+        QVERIFY(rt::audio::isOpen());
+    }
+
+    void init()
+    {
+        rt::seedRandom(7);
+        menu = &rt::frm<frmSommaire>();
+        menu->Show();
+        sound.learn();
+        QCOMPARE(menu->FXShape1->hotSpotMap().count(), 12);
+        QCOMPARE(menu->FXShape1->hotSpotAt(gap()), -1);
+    }
+
+    void cleanup()
+    {
+        rt::setMsgBoxResponder({});
+        // Every test starts with a menu loaded afresh.
+        delete rt::formSlot<frmSommaire>().data();
+        if (rt::isLoaded<frmAbout>())
+            delete rt::formSlot<frmAbout>().data();
+        menu = nullptr;
+    }
+
+    void loadFillsTheBankFromTheDataFolder()
+    {
+        for (int n = 1; n <= 6; ++n)
+            QCOMPARE(Sons(n), rt::readFileBytes(Chemin + QStringLiteral("\\Media\\son%1.wav").arg(n)));
+        QCOMPARE(menu->picture().size(), QSize(640, 480));
+        QCOMPARE(menu->FXShape1->Picture().size(), QSize(415, 390));
+        QCOMPARE(menu->FXShape1->geometry(), QRect(120, 49, 415, 390));
+        QCOMPARE(menu->size(), QSize(640, 480));
+        // Nothing lit under the pointer at the start; the random lighting runs.
+        QCOMPARE(int(menu->FXShape1->HotSpotLit()), 12);
+        QVERIFY(menu->Timer1->Enabled());
+        QCOMPARE(int(menu->Timer1->Interval()), 150);
+    }
+
+    void timerLightsEachSpotAtRandom()
+    {
+        bool seen[12] = {};
+        for (int i = 0; i < 600; ++i) {
+            menu->Timer1_Timer();
+            const int lit = menu->FXShape1->HotSpotLit();
+            QVERIFY(lit >= 0 && lit <= 11);
+            seen[lit] = true;
+        }
+        for (int h = 0; h < 12; ++h)
+            QVERIFY2(seen[h], qPrintable(QString::number(h)));
+        // The random lighting leaves the effect alone.
+        QCOMPARE(int(menu->FXShape1->HotSpotEffect()), 0);
+    }
+
+    void moveOverTheSpotTheTimerLitIsSilent()
+    {
+        menu->Timer1_Timer();
+        const int h = menu->FXShape1->HotSpotLit();
+        moveTo(menu->FXShape1, centre(h));
+        QCOMPARE(sound.playing(), 0);
+        QVERIFY(menu->Timer1->Enabled());
+        QCOMPARE(int(menu->FXShape1->HotSpotLit()), h);
+        QCOMPARE(int(menu->FXShape1->HotSpotEffect()), 0);
+
+        // Once the timer has lit another spot, the first move over it lights it.
+        do
+            menu->Timer1_Timer();
+        while (menu->FXShape1->HotSpotLit() == h);
+        moveTo(menu->FXShape1, centre(h) + QPointF(1, 1));
+        QCOMPARE(sound.playing(), 2);
+        QVERIFY(!menu->Timer1->Enabled());
+        QCOMPARE(int(menu->FXShape1->HotSpotLit()), h);
+        QCOMPARE(int(menu->FXShape1->HotSpotEffect()), 20);
+    }
+
+    void hoverRelightsOnlyANewSpot()
+    {
+        moveTo(menu->FXShape1, centre(3));
+        QCOMPARE(sound.playing(), 2);
+        sound.silence();
+        // Within the lit spot: nothing.
+        moveTo(menu->FXShape1, centre(3) + QPointF(8, -5));
+        QCOMPARE(sound.playing(), 0);
+        QCOMPARE(int(menu->FXShape1->HotSpotLit()), 3);
+        // Straight onto the next spot: lit with sound 2 at once, timer still stopped.
+        moveTo(menu->FXShape1, centre(7));
+        QCOMPARE(sound.playing(), 2);
+        QCOMPARE(int(menu->FXShape1->HotSpotLit()), 7);
+        QVERIFY(!menu->Timer1->Enabled());
+    }
+
+    void leavingEverySpotClearsTheLightAndRestartsTheTimer()
+    {
+        moveTo(menu->FXShape1, centre(10));
+        QVERIFY(!menu->Timer1->Enabled());
+        sound.silence();
+        moveTo(menu->FXShape1, gap());
+        QCOMPARE(int(menu->FXShape1->HotSpotLit()), 12);
+        QCOMPARE(int(menu->FXShape1->HotSpotEffect()), 0);
+        QVERIFY(menu->Timer1->Enabled());
+        QCOMPARE(sound.playing(), 0);
+        // A further move between the pictures clears the timer's light too,
+        // silently, and the timer goes on.
+        menu->Timer1_Timer();
+        moveTo(menu->FXShape1, gap() + QPointF(0, 4));
+        QCOMPARE(int(menu->FXShape1->HotSpotLit()), 12);
+        QVERIFY(menu->Timer1->Enabled());
+        QCOMPARE(sound.playing(), 0);
+    }
+
+    void movingWithTheButtonHeldChangesNothing()
+    {
+        moveTo(menu->FXShape1, centre(2));
+        sound.silence();
+        press(menu->FXShape1, centre(2));
+        moveTo(menu->FXShape1, centre(6), Qt::LeftButton);
+        moveTo(menu->FXShape1, gap(), Qt::LeftButton);
+        QCOMPARE(int(menu->FXShape1->HotSpotLit()), 2);
+        QCOMPARE(int(menu->FXShape1->HotSpotEffect()), 20);
+        QVERIFY(!menu->Timer1->Enabled());
+        QCOMPARE(sound.playing(), 0);
+    }
+
+    void releaseWithoutAScreenPlaysSound1AndOpensNothing_data()
+    {
+        QTest::addColumn<int>("pressSpot");    // -1: between the pictures
+        QTest::addColumn<QPointF>("releaseAt");  // offset from the press point
+        QTest::newRow("between the pictures") << -1 << QPointF(0, 0);
+        QTest::newRow("released off the layer") << 4 << QPointF(-400, -400);
+        for (int h = 0; h < Ecrans::kNombre; ++h)
+            if (!Ecrans::aUnEcran(h))
+                QTest::addRow("hot spot %d, no screen yet", h) << h << QPointF(0, 0);
+    }
+    void releaseWithoutAScreenPlaysSound1AndOpensNothing()
+    {
+        QFETCH(int, pressSpot);
+        QFETCH(QPointF, releaseAt);
+        const QPointF at = pressSpot < 0 ? gap() : centre(pressSpot);
+        press(menu->FXShape1, at);
+        release(menu->FXShape1, at + releaseAt);
+        QCOMPARE(sound.playing(), 1);
+        QVERIFY(menu->isVisible());
+        QCOMPARE(rt::Form::activeForm(), menu);
+        QVERIFY(!menu->isUnloaded());
+    }
+
+    void releaseOnAScreenOpensItAndHidesTheMenu()
+    {
+        int h = 0;
+        while (h < Ecrans::kNombre && !Ecrans::aUnEcran(h))
+            ++h;
+        if (h == Ecrans::kNombre)
+            QSKIP("no activity screen in the table yet");
+        click(menu->FXShape1, centre(h));
+        QCOMPARE(sound.playing(), 1);
+        QVERIFY(!menu->isVisible());
+        QVERIFY(!menu->isUnloaded());
+        rt::Form* screen = rt::Form::activeForm();
+        QVERIFY(screen && screen != menu && screen->isVisible());
+        RetourAuSommaire(screen);
+    }
+
+    void aProposPlaysSound4OnlyAfterTheBoxCloses()
+    {
+        bool sawBox = false;
+        int soundWhileOpen = -2;
+        QTimer::singleShot(0, this, [&] {
+            sawBox = rt::isLoaded<frmAbout>() && rt::frm<frmAbout>().isVisible() && rt::frm<frmAbout>().isShownModal();
+            soundWhileOpen = sound.playing();
+            // The menu stays visible beneath the box.
+            QVERIFY(menu->isVisible());
+            rt::frm<frmAbout>().cmdExit_Click();
+        });
+        click(menu->FXShape3, QPointF(20, 16));
+        QVERIFY(sawBox);
+        QCOMPARE(soundWhileOpen, 0);
+        QCOMPARE(sound.playing(), 4);
+        QVERIFY(!rt::isLoaded<frmAbout>());
+        QVERIFY(menu->isVisible());
+    }
+
+    void quitAnsweredNoKeepsTheMenu_data()
+    {
+        QTest::addColumn<bool>("fromButton");
+        QTest::newRow("Quitter") << true;
+        QTest::newRow("close request of the system") << false;
+    }
+    void quitAnsweredNoKeepsTheMenu()
+    {
+        QFETCH(bool, fromButton);
+        QList<rt::MsgBoxRequest> asked;
+        bool layerHiddenWhileAsked = false;
+        rt::setMsgBoxResponder([&](const rt::MsgBoxRequest& r) {
+            asked.append(r);
+            layerHiddenWhileAsked = menu->FXShape1->isHidden();
+            return int(rt::vbNo);
+        });
+        if (fromButton)
+            click(menu->FXShape2, QPointF(20, 16));
+        else
+            menu->close();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].prompt, QStringLiteral("Tu veux quitter \"Orbalis ?\" ?"));
+        QCOMPARE(asked[0].flags, int(rt::vbYesNo | rt::vbQuestion | rt::vbDefaultButton2));
+        QCOMPARE(asked[0].title, QStringLiteral("Orbalis"));
+        QCOMPARE(layerHiddenWhileAsked, fromButton);
+        QVERIFY(!menu->isUnloaded());
+        QVERIFY(menu->isVisible());
+        QVERIFY(!menu->FXShape1->isHidden());
+        QVERIFY(!rt::Application::instance()->endedStatus());
+    }
+
+    void quitAnsweredYesEndsTheProgramAtOnce()
+    {
+        rt::setMsgBoxResponder([](const rt::MsgBoxRequest&) { return int(rt::vbYes); });
+        int status = -1;
+        try {
+            menu->FXShape2_Click();
+        } catch (const rt::ProgramEnded& e) {
+            status = e.status;
+        }
+        QCOMPARE(status, 0);
+    }
+
+    void returnToTheMenu_data()
+    {
+        QTest::addColumn<bool>("withSound");
+        QTest::newRow("sound 4") << true;
+        QTest::newRow("in silence") << false;
+    }
+    void returnToTheMenu()
+    {
+        QFETCH(bool, withSound);
+        auto* screen = new EcranEssai;
+        screen->Show();
+        menu->Hide();
+        menu->FXShape1->setVisible(false);  // as the quit question leaves it
+        sound.silence();
+        QPointer<EcranEssai> guard(screen);
+        if (withSound)
+            RetourAuSommaire(screen);
+        else
+            RetourAuSommaireSansSon(screen);
+        QCOMPARE(sound.playing(), withSound ? 4 : 0);
+        QVERIFY(menu->isVisible());
+        QCOMPARE(rt::Form::activeForm(), menu);
+        // The menu's activation shows its layer again.
+        QVERIFY(!menu->FXShape1->isHidden());
+        QVERIFY(screen->isUnloaded());
+        QTRY_VERIFY(!guard);  // destroyed, so the next visit starts afresh
+    }
+};
+
+ORBALIS_TEST_MAIN(TestSommaire)
+#include "test_sommaire.moc"
