@@ -1,0 +1,273 @@
+// The about box: the credits label's Notify sequence, the scrolling loop, the
+// switch between automatic and manual scrolling, the link colours and links.
+#include "controls/FXLabel.h"
+#include "controls/FXTimer.h"
+#include "controls/TextLayout.h"
+#include "runtime/Launcher.h"
+#include "runtime/RuntimeError.h"
+#include "shell/Module1.h"
+#include "shell/frmAbout.h"
+#include "shell/frmSommaire.h"
+#include "support/TestMain.h"
+
+#include "BuildSettings.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+using namespace Module1;
+
+namespace {
+void mouse(QWidget* w, QEvent::Type type, QPointF pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, pos, w->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+}
+
+class TestAbout : public QObject {
+    Q_OBJECT
+    frmAbout* box = nullptr;
+    QStringList opened;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Chemin = QStringLiteral(ORBALIS_DATA_DIR);
+        rt::setLaunchInterceptor([this](const QString& what) {
+            opened.append(what);
+            return true;
+        });
+    }
+
+    // Loaded but not shown: the credits label stays hidden and plays nothing,
+    // so each test drives the handlers alone.
+    void init()
+    {
+        box = &rt::frm<frmAbout>();
+        opened.clear();
+    }
+
+    void cleanup()
+    {
+        delete rt::formSlot<frmAbout>().data();
+        delete rt::formSlot<frmSommaire>().data();
+        box = nullptr;
+    }
+
+    void loadReadsTheCreditsIntoTheSharedTexts()
+    {
+        QCOMPARE(int(box->Pas), 1);
+        QCOMPARE(int(box->Etape), 0);
+        QVERIFY(Textes(1).startsWith(QStringLiteral("ORBALIS")));
+        // One quoted field: its commas and line breaks are part of it.
+        QVERIFY(Textes(1).contains(QStringLiteral("\r\n")));
+        QVERIFY(Textes(1).contains(QLatin1Char(',')));
+        QVERIFY(!box->FXTimer1->Enabled());
+        QCOMPARE(box->Command1->text(), QStringLiteral("Défilement manuel"));
+    }
+
+    void creditsAreLongEnoughForTheScrollRange()
+    {
+        const QString text = controls::normalizeLineBreaks(Textes(1));
+        controls::FontRef font = box->FXLabel1->Font();
+        const controls::FontSpec spec{font.Name(), font.Size(), font.Bold(), font.Italic()};
+        const int height = controls::wrappedTextHeight(text, spec.toFont(), box->FXLabel1->width());
+        qInfo("credits: %d pixels high in a label of %d", height, box->FXLabel1->height());
+        // The automatic loop never shows an empty label, and scrolling by hand
+        // to the end of the bar still shows text.
+        QVERIFY2(height >= box->FXLabel1->height() + 850, qPrintable(QString::number(height)));
+        QVERIFY2(height >= box->VScroll1->maximum() + box->FXLabel1->height() / 2, qPrintable(QString::number(height)));
+    }
+
+    void notifySequenceStartsTheScrolling()
+    {
+        Q_EMIT box->FXLabel1->Notify();
+        QCOMPARE(int(box->Etape), 1);
+        QCOMPARE(int(box->FXLabel1->AnimationCount()), 1);
+        QVERIFY(!box->FXTimer1->Enabled());
+
+        Q_EMIT box->FXLabel1->Notify();
+        QCOMPARE(int(box->Etape), 2);
+        QCOMPARE(box->FXLabel1->Caption(), Textes(1));
+        QCOMPARE(int(box->FXLabel1->AnimationStyle()), 0);
+        QVERIFY(!box->FXLabel1->AnimationLoop());
+        QVERIFY(box->FXLabel1->Animated());
+        QVERIFY(!box->FXTimer1->Enabled());
+
+        for (int later = 0; later < 2; ++later) {
+            Q_EMIT box->FXLabel1->Notify();
+            QCOMPARE(int(box->Etape), 2);
+            QVERIFY(!box->FXLabel1->AnimationHold());
+            QVERIFY(box->FXTimer1->Enabled());
+            QCOMPARE(box->FXLabel1->Caption(), Textes(1));
+        }
+    }
+
+    void openingAnimationRunsUpToTheScrolling()
+    {
+        // The real label: its three finished runs bring the box to scrolling.
+        box->Show();
+        QTRY_VERIFY_WITH_TIMEOUT(box->FXTimer1->Enabled(), 20000);
+        QCOMPARE(int(box->Etape), 2);
+        QCOMPARE(box->FXLabel1->Caption(), Textes(1));
+        QTRY_VERIFY_WITH_TIMEOUT(box->FXLabel1->ScrollOffset() < 0, 2000);
+        QCOMPARE(box->VScroll1->value(), -box->FXLabel1->ScrollOffset());
+    }
+
+    void automaticLoopRestartsAfter850Ticks()
+    {
+        for (int tick = 1; tick <= 850; ++tick) {
+            box->FXTimer1_Timer();
+            const int expected = tick < 850 ? -tick : 0;
+            QCOMPARE(int(box->FXLabel1->ScrollOffset()), expected);
+            QCOMPARE(box->VScroll1->value(), -expected);
+        }
+        box->FXTimer1_Timer();
+        QCOMPARE(int(box->FXLabel1->ScrollOffset()), -1);
+    }
+
+    void scrollBarMovesTheText_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::newRow("top") << 0;
+        QTest::newRow("a step") << 10;
+        QTest::newRow("end of the bar") << 1290;
+    }
+    void scrollBarMovesTheText()
+    {
+        QFETCH(int, value);
+        box->VScroll1->setValue(5);
+        box->VScroll1->setValue(value);
+        QCOMPARE(int(box->FXLabel1->ScrollOffset()), -value);
+    }
+
+    void switchBetweenAutomaticAndManual()
+    {
+        box->FXTimer1->setEnabled(true);
+        for (int i = 0; i < 40; ++i)
+            box->FXTimer1_Timer();
+
+        box->Command1_Click();
+        QCOMPARE(box->Command1->text(), QStringLiteral("Défilement automatique"));
+        QVERIFY(!box->FXTimer1->Enabled());
+        QCOMPARE(int(box->FXLabel1->ScrollOffset()), 0);
+        QCOMPARE(box->VScroll1->value(), 0);
+
+        // By hand, then back to automatic: the text restarts from the top and
+        // the bar keeps its place until the next tick.
+        box->VScroll1->setValue(300);
+        box->Command1_Click();
+        QCOMPARE(box->Command1->text(), QStringLiteral("Défilement Manuel"));
+        QVERIFY(box->FXTimer1->Enabled());
+        QCOMPARE(int(box->FXLabel1->ScrollOffset()), 0);
+        QCOMPARE(box->VScroll1->value(), 300);
+        box->FXTimer1_Timer();
+        QCOMPARE(box->VScroll1->value(), 1);
+
+        // "Défilement Manuel" is not the manual mode's caption: the next click stops again.
+        box->Command1_Click();
+        QCOMPARE(box->Command1->text(), QStringLiteral("Défilement automatique"));
+        QVERIFY(!box->FXTimer1->Enabled());
+    }
+
+    void linkColours_data()
+    {
+        QTest::addColumn<QString>("steps");  // B background, M1/M4 move over a link, C1/C4 click it
+        QTest::addColumn<int>("label1");
+        QTest::addColumn<int>("label4");
+        const int Y = frmAbout::kJaune, O = frmAbout::kOrangeClair, L = frmAbout::kJauneClair,
+                  G = frmAbout::kVertClair;
+        QTest::newRow("design colours") << QString() << Y << Y;
+        QTest::newRow("over a link before the background") << "M1 M4" << Y << Y;
+        QTest::newRow("background") << "B" << O << O;
+        QTest::newRow("background again") << "B B" << O << O;
+        QTest::newRow("straight from web link to mail link") << "B M4 M1" << O << L;
+        QTest::newRow("straight from mail link to web link") << "B M1 M4" << L << O;
+        QTest::newRow("click") << "B M1 C1" << G << O;
+        QTest::newRow("click, still over the link") << "B M1 C1 M1" << G << O;
+        QTest::newRow("click, then the background") << "B M4 C4 B" << O << O;
+        QTest::newRow("back and forth") << "B M4 B M1" << L << O;
+    }
+    void linkColours()
+    {
+        QFETCH(QString, steps);
+        QFETCH(int, label1);
+        QFETCH(int, label4);
+        // Moves over the window's own background: a point no control covers.
+        const QPoint background(4, 300);
+        QCOMPARE(box->childAt(background), nullptr);
+        for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            AboutLabel* link = step.endsWith(QLatin1Char('1')) ? box->Label1 : box->Label4;
+            const QPointF inside(5, 5);
+            if (step == QStringLiteral("B")) {
+                mouse(box, QEvent::MouseMove, background, Qt::NoButton, Qt::NoButton);
+            } else if (step.startsWith(QLatin1Char('M'))) {
+                mouse(link, QEvent::MouseMove, inside, Qt::NoButton, Qt::NoButton);
+            } else {
+                mouse(link, QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
+                mouse(link, QEvent::MouseButtonRelease, inside, Qt::LeftButton, Qt::NoButton);
+            }
+        }
+        QCOMPARE(int(box->Label1->ForeColor()), label1);
+        QCOMPARE(int(box->Label4->ForeColor()), label4);
+        QCOMPARE(box->Label1->palette().color(QPalette::WindowText),
+                 QColor(label1 & 0xFF, (label1 >> 8) & 0xFF, (label1 >> 16) & 0xFF));
+    }
+
+    void movesOverThePlainLabelsAreNotTheBackground()
+    {
+        for (AboutLabel* plain : {box->Label2, box->Label3, box->Label5})
+            mouse(plain, QEvent::MouseMove, QPointF(3, 3), Qt::NoButton, Qt::NoButton);
+        QCOMPARE(int(box->Label1->ForeColor()), int(frmAbout::kJaune));
+        QVERIFY(!box->Survol);
+    }
+
+    void linksOpenTheMailAndTheWebPage()
+    {
+        QCOMPARE(box->Label1->text(), QStringLiteral(ORBALIS_AUTHORS_EMAIL));
+        QCOMPARE(box->Label4->text(), QStringLiteral(ORBALIS_AUTHORS_NAME));
+        box->Label1_Click();
+        box->Label4_Click();
+        QCOMPARE(opened, QStringList({QStringLiteral("mailto:" ORBALIS_AUTHORS_EMAIL),
+                                      QUrl(QStringLiteral(ORBALIS_AUTHORS_WEB)).toString()}));
+    }
+
+    void okUnloadsTheBoxAndShowsTheMenu()
+    {
+        QPointer<frmAbout> guard(box);
+        box->Show();
+        box->cmdExit_Click();
+        QVERIFY(box->isUnloaded());
+        QVERIFY(rt::isLoaded<frmSommaire>());
+        QVERIFY(rt::frm<frmSommaire>().isVisible());
+        QCOMPARE(rt::Form::activeForm(), &rt::frm<frmSommaire>());
+        QTRY_VERIFY(!guard);
+        // The next opening reads the file again and replays the animation.
+        frmAbout& again = rt::frm<frmAbout>();
+        QCOMPARE(int(again.Etape), 0);
+        QCOMPARE(again.FXLabel1->Caption(), QStringLiteral("Orbalis\nL'Europe des Quinze"));
+    }
+
+    void missingCreditsFileStopsTheLoad()
+    {
+        cleanup();
+        QTemporaryDir empty;
+        Chemin = empty.path();
+        bool failed = false;
+        try {
+            rt::frm<frmAbout>();
+        } catch (const rt::RuntimeError& e) {
+            failed = e.kind() == rt::ErrorKind::FileNotFound && e.file().endsWith(QStringLiteral("Apropos.txt"));
+        }
+        Chemin = QStringLiteral(ORBALIS_DATA_DIR);
+        QVERIFY(failed);
+        box = &rt::frm<frmAbout>();
+    }
+};
+
+ORBALIS_TEST_MAIN(TestAbout)
+#include "test_about.moc"
