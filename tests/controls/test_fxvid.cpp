@@ -15,6 +15,22 @@ bool near(QColor a, QColor b, int tolerance = 40)
            std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
+QString diskOutput() { return qEnvironmentVariable("SDL_DISKAUDIOFILE"); }
+
+// Stereo frames of the disk driver's output from byteOffset on that are not silent.
+int heardFrames(qint64 byteOffset)
+{
+    QFile f(diskOutput());
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(byteOffset))
+        return -1;
+    const QByteArray bytes = f.readAll();
+    const auto* s = reinterpret_cast<const qint16*>(bytes.constData());
+    int n = 0;
+    for (qsizetype i = 0; i + 1 < bytes.size() / 2; i += 2)
+        n += (s[i] != 0 || s[i + 1] != 0);
+    return n;
+}
+
 QString describe(QColor c) { return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
 }
 
@@ -84,22 +100,34 @@ private Q_SLOTS:
         QCOMPARE(host.video->currentFrame().size(), QSize(160, 120));
     }
 
+    // The sound track is heard for the clip's length (2 s of tone); a clip
+    // without one leaves the output silent.
     void soundTrack_data()
     {
         QTest::addColumn<QString>("clip");
         QTest::addColumn<bool>("sound");
-        QTest::newRow("with sound") << "sound.avi" << true;
-        QTest::newRow("silent") << "silent.avi" << false;
+        QTest::addColumn<int>("heardMs");
+        QTest::newRow("with sound") << "sound.avi" << true << 2000;
+        QTest::newRow("silent") << "silent.avi" << false << 0;
     }
     void soundTrack()
     {
         QFETCH(QString, clip);
         QFETCH(bool, sound);
+        QFETCH(int, heardMs);
+        QVERIFY2(!diskOutput().isEmpty(), "the disk audio driver should be in use (see test_fxvid.cmake)");
         Host host;
         host.window.show();
+        QSignalSpy finished(host.video, &FXVid::clipFinished);
+        const qint64 from = QFile(diskOutput()).size();
         host.video->setFileName(dir_.filePath(clip));
         QTRY_VERIFY_WITH_TIMEOUT(host.video->framesShown() > 0, 2000);
         QCOMPARE(host.video->hasSoundTrack(), sound);
+        QVERIFY(finished.wait(4000));
+        QTest::qWait(300);  // the driver writes out its last buffers
+        const int heard = heardFrames(from);
+        const int expected = 44100 * heardMs / 1000;
+        QVERIFY2(std::abs(heard - expected) <= 44100 / 20, qPrintable(QString::number(heard)));
     }
 
     void unreadableClipShowsNothing_data()

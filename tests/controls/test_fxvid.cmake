@@ -1,0 +1,4 @@
+# On SDL's disk driver, so that the clips' sound tracks can be found in the output.
+set_property(TEST ${target} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+  "SDL_AUDIODRIVER=set:disk"
+  "SDL_DISKAUDIOFILE=set:${CMAKE_BINARY_DIR}/fxvid_output.raw")
