@@ -82,9 +82,9 @@ bool isKey(const QString& field) { return kStates.contains(field) || field == kE
 // ---- Arithmetic of the solutions ----------------------------------------
 // A worked line reads like "1 290 F ÷ 6,55957 = 196,66 €": numbers with a
 // decimal comma (thousands split by a no-break space), each perhaps followed
-// by a unit, joined by × ÷ + -, then "=" and the result.
+// by a unit (after a space or a no-break space), joined by × ÷ + -, then "=" and the result.
 const QString kNumber = QStringLiteral(R"((?:\d{1,3}(?:\x{00A0}\d{3})+|\d+)(?:,\d+)?)");
-const QString kUnit = QStringLiteral(R"((?: ?(?:€|£|[A-Za-zÀ-ÿ]+))?)");
+const QString kUnit = QStringLiteral(R"((?:[ \x{00A0}]?(?:€|£|[A-Za-zÀ-ÿ]+))?)");
 const QString kOperator = QStringLiteral(R"( ?[×÷+\-] ?)");
 
 double parseNumber(QString text)
@@ -293,7 +293,7 @@ private Q_SLOTS:
         for (auto it = kRates.cbegin(); it != kRates.cend(); ++it) {
             if (kOutsideEuro.contains(it.key()))
                 continue;
-            QVERIFY2(text.contains(QStringLiteral("1 € = ") + it.value()), qPrintable(it.key()));
+            QVERIFY2(text.contains(QStringLiteral("1\u00A0€ = ") + it.value()), qPrintable(it.key()));
         }
         for (const QString& s : kOutsideEuro)
             QVERIFY2(text.contains(s), qPrintable(s));
@@ -359,7 +359,7 @@ private Q_SLOTS:
                 QCOMPARE(formulas[0].ops.size(), 1);
                 QVERIFY(formulas[0].ops[0] == QChar(0x00F7) || formulas[0].ops[0] == QChar(0x00D7));
                 QCOMPARE(formulas[0].operands[1], parseNumber(rate));
-                QVERIFY2(problem.contains(QStringLiteral("1 € = ") + rate), qPrintable(problem));
+                QVERIFY2(problem.contains(QStringLiteral("1\u00A0€ = ") + rate), qPrintable(problem));
                 QCOMPARE(formulas[0].decimals, 2);
             }
             // Outside the euro the rate is one of 2002, and said to be one.
