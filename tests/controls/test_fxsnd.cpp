@@ -246,6 +246,22 @@ private Q_SLOTS:
         QCOMPARE(framesAt(out, 3000) + framesAt(out, 1000) + framesAt(out, 2000), nonSilentFrames(out));
     }
 
+    // An interface sound of the bank is heard together with a player.
+    void interfaceSoundMixesWithPlayer()
+    {
+        const QByteArray bankImage = constantWave(500, 500);  // held alive, as the bank does
+        FXSnd snd;
+        QSignalSpy notify(&snd, &FXSnd::Notify);
+        snd.setFileName(path("level1000_500.wav"));
+        const qint64 from = outputSize();
+        snd.setCommand(5);
+        rt::audio::playInterfaceImage(bankImage);
+        QVERIFY(notify.wait(2000));
+        QTest::qWait(700);
+        const QVector<qint16> out = outputFrom(from);
+        QVERIFY2(longestRun(out, 1500) >= msToFrames(500) - 2048, qPrintable(QString::number(longestRun(out, 1500))));
+    }
+
     // A stop silences the player at once and raises no Notify.
     void stopSilences()
     {
