@@ -3,9 +3,11 @@
 #include "controls/ShapeClock.h"
 #include "controls/TextLayout.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -209,6 +211,12 @@ void FXShape::setPicture(const QImage& picture)
 
 bool FXShape::transitionRunning() const { return bool(transition_); }
 
+void FXShape::stopMedia()
+{
+    transition_.reset();
+    ticker_.stop();
+}
+
 QImage FXShape::renderContent(const QImage& picture) const
 {
     QImage img(size(), QImage::Format_ARGB32_Premultiplied);
@@ -242,7 +250,7 @@ void FXShape::finishTransition()
 void FXShape::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (transition_) {
+    if (transition_ && transition_->to.size() != event->size()) {
         // The frames were made for the old size: show the end at once.
         finishTransition();
     }
@@ -416,7 +424,7 @@ void FXShape::paintButton(QPainter& p) const
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(face.adjusted(1, 1, -1, -1), rad, rad);
     }
-    if (used && width() >= 30 && height() >= 20) {
+    if (used && width() >= 60 && height() >= 24) {
         // A small yellow tick: this one has been seen.
         const double s = std::clamp(std::min(width(), height()) * 0.22, 5.0, 10.0);
         const QPointF o(face.right() - s - 3, face.top() + 3);
@@ -457,15 +465,24 @@ void FXShape::paintCaption(QPainter& p) const
     if (caption_.isEmpty())
         return;
     int inset = controls::kTextMargin;
-    if (appearance_ != Appearance::Plain)
+    if (appearance_ == Appearance::Box)
         inset += 2;
     QRect inner = rect().adjusted(inset, inset, -inset, -inset);
     if (appearance_ == Appearance::Button && buttonLook_ == 1)
         inner.translate(1, 1);
     const QString text = controls::normalizeLineBreaks(caption_);
     const int flags = int(captionAlignment_) | Qt::TextWordWrap;
+    // A caption too big for its box is drawn smaller rather than cut: the small
+    // menu buttons and the quiz's question box must show every letter.
+    QFont font = fontSpec_.toFont();
+    for (int px = font.pixelSize(); px > 7; --px) {
+        const QRect need = QFontMetrics(font).boundingRect(inner, flags, text);
+        if (need.width() <= inner.width() && need.height() <= inner.height())
+            break;
+        font.setPixelSize(px - 1);
+    }
     p.save();
-    p.setFont(fontSpec_.toFont());
+    p.setFont(font);
     if (appearance_ == Appearance::Button) {
         p.setPen(QColor(0, 0, 0, 130));
         p.drawText(inner.translated(1, 1), flags, text);

@@ -1,6 +1,7 @@
 #pragma once
 #include "controls/HotSpotMap.h"
 #include "controls/LabelFont.h"
+#include "runtime/Form.h"
 #include "runtime/Types.h"
 
 #include <QImage>
@@ -27,7 +28,7 @@
 // control's top left corner, Button 1 left / 2 right / 4 middle, Shift 1 Shift /
 // 2 Ctrl / 4 Alt. A click delivers MouseDown, MouseUp, then Click (released over
 // the control). The release goes to the control that was pressed.
-class FXShape : public QWidget {
+class FXShape : public QWidget, public rt::MediaStoppable {
     Q_OBJECT
 public:
     enum class Appearance {
@@ -90,6 +91,8 @@ public:
     void setPictureEffectParam(rt::Integer param) { pictureEffectParam_ = param; }
     // Whether a picture transition is running.
     bool transitionRunning() const;
+    // Unloading the form ends a running transition silently.
+    void stopMedia() override;
 
     // Hot spots. setHotSpotFile reads a ".hsp" map (see HotSpotMap.h); a
     // missing or bad file is a run-time error. The map's pixel size is the
