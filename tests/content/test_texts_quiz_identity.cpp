@@ -1,0 +1,317 @@
+// The quiz file and the identity sheet's file, read back exactly as their
+// screens read them, and every text laid out in the box that shows it.
+#include "support/TestMain.h"
+
+#include "controls/TextLayout.h"
+#include "runtime/Application.h"
+#include "runtime/DataPath.h"
+#include "runtime/FieldReader.h"
+#include "runtime/RecordFile.h"
+#include "runtime/Win1252.h"
+
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+const QString kDataFolder = QStringLiteral(ORBALIS_DATA_DIR);
+
+// The quiz's toolbar keys, in button order: records 20k+1 to 20k+20 belong to key k.
+const QStringList kQuizKeys = {
+    QStringLiteral("Allemagne"), QStringLiteral("Autriche"),    QStringLiteral("Belgique"),
+    QStringLiteral("Danemark"),  QStringLiteral("Espagne"),     QStringLiteral("Finlande"),
+    QStringLiteral("France"),    QStringLiteral("Royaume-Uni"), QStringLiteral("Grèce"),
+    QStringLiteral("Irlande"),   QStringLiteral("Italie"),      QStringLiteral("Luxembourg"),
+    QStringLiteral("Pays-Bas"),  QStringLiteral("Portugal"),    QStringLiteral("Suède")};
+
+// The identity sheet's list, with its own spelling of "Royaume-uni".
+const QStringList kSheetNames = {
+    QStringLiteral("Allemagne"), QStringLiteral("Autriche"),   QStringLiteral("Belgique"),
+    QStringLiteral("Danemark"),  QStringLiteral("Espagne"),    QStringLiteral("Finlande"),
+    QStringLiteral("France"),    QStringLiteral("Grèce"),      QStringLiteral("Irlande"),
+    QStringLiteral("Italie"),    QStringLiteral("Luxembourg"), QStringLiteral("Pays-Bas"),
+    QStringLiteral("Portugal"),  QStringLiteral("Royaume-uni"), QStringLiteral("Suède")};
+
+// Every key that some screen searches the data files for.
+QSet<QString> allKeys()
+{
+    QSet<QString> keys(kQuizKeys.begin(), kQuizKeys.end());
+    for (const QString& n : kSheetNames)
+        keys.insert(n);
+    keys.insert(QStringLiteral("Euro"));
+    return keys;
+}
+
+// Value boxes of the sheet (width, height in twips), fields 1 to 17.
+struct Box {
+    int width;
+    int height;
+};
+const Box kSheetBoxes[17] = {{870, 330},  {870, 330},  {930, 330},  {1500, 270}, {900, 300},  {4530, 735},
+                             {4575, 885}, {4545, 690}, {3060, 525}, {1470, 360}, {3105, 645}, {3570, 330},
+                             {7980, 645}, {4620, 930}, {4545, 930}, {8310, 630}, {7320, 630}};
+
+constexpr int kQuizRecord = 251;
+constexpr int kQuizRecords = 300;
+constexpr int kPerState = 20;
+
+int px(int twips) { return twips / 15; }
+
+QString quizPath() { return kDataFolder + QStringLiteral("\\Data\\Quiz.txt"); }
+QString sheetPath() { return kDataFolder + QStringLiteral("\\Data\\Identité.txt"); }
+
+// A quiz text as the screen shows it: trimmed of spaces only, after one space.
+QString shown(const QByteArray& field)
+{
+    QByteArray b = field;
+    while (!b.isEmpty() && b.front() == ' ')
+        b.remove(0, 1);
+    while (!b.isEmpty() && b.back() == ' ')
+        b.chop(1);
+    return QStringLiteral(" ") + rt::fromWin1252(b);
+}
+
+struct QuizRecord {
+    QByteArray question, answers[3], solution;
+};
+
+QList<QuizRecord> readQuiz()
+{
+    rt::RecordFile file(quizPath(), kQuizRecord);
+    QList<QuizRecord> out;
+    for (qint64 n = 1; n <= file.recordCount(); ++n) {
+        const QByteArray r = file.read(n);
+        QuizRecord q;
+        q.question = r.mid(0, 100);
+        for (int i = 0; i < 3; ++i)
+            q.answers[i] = r.mid(100 + 50 * i, 50);
+        q.solution = r.mid(250, 1);
+        out << q;
+    }
+    return out;
+}
+
+QString fitMessage(const QString& what, const QString& text, const QFont& font, int w, int h)
+{
+    return QStringLiteral("%1 needs %2 px, its box has %3: «%4»")
+        .arg(what)
+        .arg(controls::wrappedTextHeight(text, font, w))
+        .arg(h)
+        .arg(text);
+}
+}
+
+class TextsQuizIdentityTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // ---- Quiz ----
+
+    void quizHasItsRecordsAndNothingElse()
+    {
+        QFile f(rt::resolvePath(quizPath()));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.size(), qint64(kQuizRecord) * kQuizRecords);
+        const QByteArray all = f.readAll();
+        QVERIFY2(!all.contains('\r') && !all.contains('\n'), "line ends between records");
+    }
+
+    void quizRecordsAreWellFormed()
+    {
+        const QList<QuizRecord> quiz = readQuiz();
+        QCOMPARE(quiz.size(), kQuizRecords);
+        QSet<QString> questions;
+        for (int n = 0; n < quiz.size(); ++n) {
+            const QuizRecord& q = quiz[n];
+            const QString where = QStringLiteral("record %1").arg(n + 1);
+            QVERIFY2(q.solution == "0" || q.solution == "1" || q.solution == "2",
+                     qPrintable(where + QStringLiteral(": solution «%1»").arg(rt::fromWin1252(q.solution))));
+            QVERIFY2(shown(q.question).size() > 1, qPrintable(where + QStringLiteral(": no question")));
+            QVERIFY2(shown(q.question).trimmed().endsWith(u'?'), qPrintable(where + QStringLiteral(": not a question")));
+            QVERIFY2(!questions.contains(shown(q.question)), qPrintable(where + QStringLiteral(": question asked twice")));
+            questions.insert(shown(q.question));
+            QSet<QString> answers;
+            for (const QByteArray& a : q.answers) {
+                QVERIFY2(shown(a).size() > 1, qPrintable(where + QStringLiteral(": empty answer")));
+                answers.insert(shown(a).toLower());
+            }
+            QVERIFY2(answers.size() == 3, qPrintable(where + QStringLiteral(": two answers are the same")));
+            // The screen shows texts through Windows-1252; a control byte would show as a box.
+            for (const QByteArray* b : {&q.question, &q.answers[0], &q.answers[1], &q.answers[2]})
+                for (char c : *b)
+                    QVERIFY2(static_cast<unsigned char>(c) >= 0x20, qPrintable(where + QStringLiteral(": control byte")));
+        }
+    }
+
+    // The right answer sits in each of the three places about a third of the
+    // time, for every state and overall, so that no place is a safe guess.
+    void quizRightAnswersAreSpread()
+    {
+        const QList<QuizRecord> quiz = readQuiz();
+        QCOMPARE(quiz.size(), kQuizRecords);
+        int total[3] = {0, 0, 0};
+        for (int s = 0; s < kQuizKeys.size(); ++s) {
+            int count[3] = {0, 0, 0};
+            for (int n = s * kPerState; n < (s + 1) * kPerState; ++n)
+                ++count[quiz[n].solution.at(0) - '0'];
+            for (int p = 0; p < 3; ++p) {
+                QVERIFY2(count[p] >= 6 && count[p] <= 7,
+                         qPrintable(QStringLiteral("%1: %2 right answers in place %3")
+                                        .arg(kQuizKeys[s])
+                                        .arg(count[p])
+                                        .arg(p)));
+                total[p] += count[p];
+            }
+        }
+        for (int p = 0; p < 3; ++p)
+            QVERIFY2(total[p] >= 95 && total[p] <= 105, qPrintable(QStringLiteral("place %1: %2").arg(p).arg(total[p])));
+    }
+
+    // The source groups its records by state: the groups must follow the
+    // toolbar's order with twenty records each, or a state's range would hold
+    // another state's questions.
+    void quizSourceGroupsFollowTheToolbar()
+    {
+        QFile f(QStringLiteral(ORBALIS_SOURCE_DIR "/content/texts/sources/Quiz.json"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QJsonArray groups = QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("groups")).toArray();
+        QCOMPARE(groups.size(), kQuizKeys.size());
+        for (int s = 0; s < groups.size(); ++s) {
+            const QJsonObject g = groups[s].toObject();
+            QCOMPARE(g.value(QStringLiteral("name")).toString(), kQuizKeys[s]);
+            QCOMPARE(g.value(QStringLiteral("records")).toArray().size(), kPerState);
+        }
+    }
+
+    // Question box 9045 x 600 twips, answer labels 3945 x 495, the verdict box
+    // (which repeats the right answer) 3945 x 600: bold Arial 9.75 points.
+    void quizTextsFitTheirBoxes()
+    {
+        const QFont font = rt::layoutFont(QStringLiteral("Arial"), 9.75, true);
+        const QList<QuizRecord> quiz = readQuiz();
+        QCOMPARE(quiz.size(), kQuizRecords);
+        int tallestQuestion = 0, tallestAnswer = 0;
+        for (int n = 0; n < quiz.size(); ++n) {
+            const QString q = shown(quiz[n].question);
+            tallestQuestion = std::max(tallestQuestion, controls::wrappedTextHeight(q, font, px(9045)));
+            QVERIFY2(controls::textFits(q, font, px(9045), px(600)),
+                     qPrintable(fitMessage(QStringLiteral("question %1").arg(n + 1), q, font, px(9045), px(600))));
+            for (int i = 0; i < 3; ++i) {
+                const QString a = shown(quiz[n].answers[i]);
+                tallestAnswer = std::max(tallestAnswer, controls::wrappedTextHeight(a, font, px(3945)));
+                QVERIFY2(controls::textFits(a, font, px(3945), px(495)),
+                         qPrintable(fitMessage(QStringLiteral("record %1, answer %2").arg(n + 1).arg(i + 1), a, font,
+                                               px(3945), px(495))));
+                QVERIFY(controls::textFits(a, font, px(3945), px(600)));
+            }
+        }
+        qInfo("tallest question %d px of %d, tallest answer %d px of %d", tallestQuestion, px(600), tallestAnswer,
+              px(495));
+    }
+
+    // ---- Identity sheet ----
+
+    // The whole file as fields: fifteen records of a name and seventeen values,
+    // each name once and spelled as the sheet's list spells it.
+    void sheetFileHasFifteenRecords()
+    {
+        rt::FieldReader reader(sheetPath());
+        QList<QByteArray> fields;
+        while (!reader.atEnd())
+            fields << reader.nextBytes();
+        QCOMPARE(fields.size(), 15 * 18);
+        QSet<QString> names;
+        for (int r = 0; r < 15; ++r) {
+            const QString name = rt::fromWin1252(fields[r * 18]);
+            QVERIFY2(kSheetNames.contains(name), qPrintable(QStringLiteral("record %1 is named «%2»").arg(r + 1).arg(name)));
+            QVERIFY2(!names.contains(name), qPrintable(name + QStringLiteral(" twice")));
+            names.insert(name);
+            for (int k = 1; k <= 17; ++k) {
+                const QString value = rt::fromWin1252(fields[r * 18 + k]);
+                const QString where = QStringLiteral("%1, field %2").arg(name).arg(k);
+                QVERIFY2(!value.trimmed().isEmpty(), qPrintable(where + QStringLiteral(" is empty")));
+                // The search compares every field with the name it looks for.
+                QVERIFY2(!allKeys().contains(value), qPrintable(where + QStringLiteral(" is a key: ") + value));
+            }
+        }
+    }
+
+    void sheetFindsEachStateAsTheScreenDoes_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString& n : kSheetNames)
+            QTest::newRow(qPrintable(n)) << n;
+    }
+
+    // The screen's search: read fields until one equals the name, byte for
+    // byte, then the next seventeen are the boxes 1 to 17.
+    void sheetFindsEachStateAsTheScreenDoes()
+    {
+        QFETCH(QString, name);
+        const QByteArray key = rt::toWin1252(name);
+        rt::FieldReader reader(sheetPath());
+        bool found = false;
+        while (!reader.atEnd()) {
+            if (reader.nextBytes() == key) {
+                found = true;
+                break;
+            }
+        }
+        QVERIFY2(found, qPrintable(name + QStringLiteral(" not found")));
+        QStringList values;
+        for (int k = 1; k <= 17; ++k)
+            values << reader.next();  // a record cut short fails here, as on screen
+
+        // The small boxes hold a number and its unit; a shifted record would not.
+        const QRegularExpression number(QStringLiteral("^\\d+(,\\d+)?$"));
+        QVERIFY2(number.match(values[0]).hasMatch(), qPrintable(QStringLiteral("population «%1»").arg(values[0])));
+        QVERIFY2(values[1].endsWith(QStringLiteral(" hab.")), qPrintable(values[1]));
+        QVERIFY2(values[2].endsWith(QStringLiteral("%")), qPrintable(values[2]));
+        const QRegularExpression life(QStringLiteral("^(\\d\\d) / (\\d\\d) ans$"));
+        const QRegularExpressionMatch m = life.match(values[3]);
+        QVERIFY2(m.hasMatch(), qPrintable(values[3]));
+        QVERIFY2(m.captured(1).toInt() < m.captured(2).toInt(), "men / women in that order");
+        QVERIFY2(values[4].endsWith(QStringLiteral("%")), qPrintable(values[4]));
+
+        // The population and the density go together: inhabitants per km2
+        // must give an area of the right size for a member state.
+        const double millions = QString(values[0]).replace(u',', u'.').toDouble();
+        const double density = values[1].section(u' ', 0, 0).toDouble();
+        QVERIFY(density > 0);
+        const double area = millions * 1e6 / density;
+        QVERIFY2(area > 2000 && area < 560000, qPrintable(QStringLiteral("%1 km2").arg(area)));
+    }
+
+    // Each value in its box, Arial 8 points, as the sheet's text boxes draw.
+    void sheetValuesFitTheirBoxes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("value");
+        rt::FieldReader reader(sheetPath());
+        while (!reader.atEnd()) {
+            const QString name = reader.next();
+            for (int k = 1; k <= 17 && !reader.atEnd(); ++k)
+                QTest::addRow("%s %d", qPrintable(name), k) << name << k << reader.next();
+        }
+    }
+
+    void sheetValuesFitTheirBoxes()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, field);
+        QFETCH(QString, value);
+        const QFont font = rt::layoutFont(QStringLiteral("Arial"), 8);
+        const Box box = kSheetBoxes[field - 1];
+        QVERIFY2(controls::textFits(value, font, px(box.width), px(box.height)),
+                 qPrintable(fitMessage(QStringLiteral("%1, field %2").arg(name).arg(field), value, font, px(box.width),
+                                       px(box.height))));
+    }
+};
+
+ORBALIS_TEST_MAIN(TextsQuizIdentityTest)
+#include "test_texts_quiz_identity.moc"
