@@ -219,6 +219,8 @@ const Area kUnionArea{px(4485), px(6300), 0};
 const Area kSchoolArea{px(3330), px(6030), 0};
 const Area kParliamentArea{px(4680), px(4725), 0};
 const Area kParliamentTitle{px(7095), px(750), 0};
+const Area kAnthemWords{339, 393, 1290 - 10};           // offset = 10 - value
+const Area kAnthemLeft{236, 453, 0};
 
 const QList<int> kUnionSizes = {13, 12, 11, 14};
 const QList<int> kSchoolSizes = {9, 12, 10, 10, 12, 12, 10, 14, 14, 14, 14, 10, 11, 12, 12};
@@ -453,6 +455,43 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("%1 fills only %2 px of %3").arg(name).arg(h).arg(kParliamentArea.height)));
         }
         QVERIFY2(in.atEnd(), "more than seven records");
+    }
+
+    // ---- Hymne.txt ----------------------------------------------------------
+    void anthemPartsFollowTheMusic()
+    {
+        const QStringList fields = allFields(QStringLiteral("Hymne.txt"));
+        QCOMPARE(fields.size(), 5);
+        const QString heading = fields[3];
+        const QStringList parts = {fields[0], fields[1], fields[2]};
+        const QString whole = heading + parts[0] + parts[1] + parts[2];
+        // Nothing is added between the fields: each ends with its own line break.
+        for (const QString& f : {heading, parts[0], parts[1]})
+            QVERIFY2(f.endsWith(QStringLiteral("\r\n")), qPrintable(QStringLiteral("no line break at the end of: ") + f.right(30)));
+
+        for (const QFont& font : {kDesignSmall, kDesignLarge}) {
+            // While the music plays, a part is shown alone at the scroll bar's
+            // position, and the bar cannot move: at the top it starts 10 px down.
+            for (int p = 0; p < 3; ++p) {
+                const int h = heightIn(parts[p], font, kAnthemWords);
+                QVERIFY2(h + 10 <= kAnthemWords.height,
+                         qPrintable(overflowMessage(QStringLiteral("part %1").arg(p + 1), parts[p], h + 10, kAnthemWords.height)));
+            }
+            const int h = heightIn(whole, font, kAnthemWords);
+            QVERIFY2(h <= kAnthemWords.height + kAnthemWords.scrollable,
+                     qPrintable(overflowMessage(QStringLiteral("whole text"), whole, h, kAnthemWords.height + kAnthemWords.scrollable)));
+            const int left = heightIn(fields[4], font, kAnthemLeft);
+            QVERIFY2(left <= kAnthemLeft.height, qPrintable(overflowMessage(QStringLiteral("left label"), fields[4], left, kAnthemLeft.height)));
+        }
+        // The music gives the parts about 42 s each: similar lengths.
+        qsizetype shortest = parts[0].size(), longest = parts[0].size();
+        for (const QString& p : parts) {
+            shortest = std::min(shortest, p.size());
+            longest = std::max(longest, p.size());
+        }
+        QVERIFY2(longest * 4 <= shortest * 5, qPrintable(QStringLiteral("parts of %1 to %2 characters").arg(shortest).arg(longest)));
+        for (const QString& f : fields)
+            QVERIFY(!isKey(f));
     }
 };
 
