@@ -271,6 +271,7 @@ void FXShape::setHotSpotMap(const controls::HotSpotMap& map)
     hasMap_ = true;
     spotPaths_.clear();
     spotPaths_.resize(std::size_t(map_.count()));
+    overlay_ = QImage();  // a new map: the overlay no longer matches
     update();
 }
 
@@ -313,10 +314,22 @@ const QPainterPath& FXShape::spotPath(int index) const
 {
     std::unique_ptr<QPainterPath>& slot = spotPaths_[std::size_t(index)];
     if (!slot) {
-        // The union of the spot's rings, each ring even-odd as the hit test reads it.
+        // The spot's rings, each read even-odd as the hit test reads it. Rings
+        // that do not touch (a mainland and its islands) go into one path as
+        // they are; only rings whose bounds overlap need the costly union.
+        const std::vector<QPolygonF>& rings = map_.spot(index).polygons;
+        bool overlap = false;
+        for (std::size_t i = 0; i < rings.size() && !overlap; ++i)
+            for (std::size_t j = i + 1; j < rings.size() && !overlap; ++j)
+                overlap = rings[i].boundingRect().intersects(rings[j].boundingRect());
         QPainterPath all;
-        all.setFillRule(Qt::WindingFill);
-        for (const QPolygonF& ring : map_.spot(index).polygons) {
+        all.setFillRule(Qt::OddEvenFill);
+        for (const QPolygonF& ring : rings) {
+            if (!overlap) {
+                all.addPolygon(ring);
+                all.closeSubpath();
+                continue;
+            }
             QPainterPath r;
             r.setFillRule(Qt::OddEvenFill);
             r.addPolygon(ring);
@@ -328,10 +341,25 @@ const QPainterPath& FXShape::spotPath(int index) const
     return *slot;
 }
 
-void FXShape::paintHotSpot(QPainter& p, const QImage& highlight) const
+void FXShape::paintHotSpot(QPainter& painter, const QImage& highlight) const
 {
     if (hotSpotLit_ < 0 || hotSpotLit_ >= map_.count())
         return;
+    // Stroking a coast of several hundred points takes milliseconds, so the lit
+    // spot is drawn once into an overlay and the overlay is what repaints show.
+    const OverlayKey key{hotSpotLit_, hotSpotEffect_, highlight.cacheKey(), size()};
+    if (overlay_.isNull() || !(key == overlayKey_)) {
+        overlay_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        overlay_.fill(Qt::transparent);
+        QPainter p(&overlay_);
+        drawLitSpot(p, highlight);
+        overlayKey_ = key;
+    }
+    painter.drawImage(0, 0, overlay_);
+}
+
+void FXShape::drawLitSpot(QPainter& p, const QImage& highlight) const
+{
     const QTransform toWidget = mapToLayer().inverted();
     const QPainterPath path = toWidget.map(spotPath(hotSpotLit_));
     const bool glow = hotSpotEffect_ == 20;
@@ -339,13 +367,17 @@ void FXShape::paintHotSpot(QPainter& p, const QImage& highlight) const
     p.setRenderHint(QPainter::Antialiasing);
     if (glow) {
         // A halo under the spot's edge: wide soft strokes, then a bright rim.
+        // The halo's own edges are faint, so they go without antialiasing,
+        // which is several times faster on long coasts.
+        p.setRenderHint(QPainter::Antialiasing, false);
         for (const auto& [widthPx, alpha] : {std::pair{11.0, 45}, {7.0, 80}, {4.0, 140}}) {
             QColor c = kYellow;
             c.setAlpha(alpha);
-            p.setPen(QPen(c, widthPx, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setPen(QPen(c, widthPx, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
             p.setBrush(Qt::NoBrush);
             p.drawPath(path);
         }
+        p.setRenderHint(QPainter::Antialiasing);
     }
     if (!highlight.isNull()) {
         p.save();
@@ -358,10 +390,10 @@ void FXShape::paintHotSpot(QPainter& p, const QImage& highlight) const
         p.fillPath(path, fill);
     }
     if (glow) {
-        p.setPen(QPen(QColor(255, 255, 255, 235), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(QColor(255, 255, 255, 235), 1.6, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
         p.drawPath(path);
     } else if (highlight.isNull()) {
-        p.setPen(QPen(kBlue, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(kBlue, 2.0, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
         p.drawPath(path);
     }
     p.restore();

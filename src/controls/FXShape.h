@@ -145,6 +145,7 @@ private:
     QImage renderContent(const QImage& picture) const;
     void paintContent(QPainter& p, const QImage& picture) const;
     void paintHotSpot(QPainter& p, const QImage& highlight) const;
+    void drawLitSpot(QPainter& p, const QImage& highlight) const;
     void paintButton(QPainter& p) const;
     void paintBox(QPainter& p) const;
     void paintCaption(QPainter& p) const;
@@ -173,6 +174,15 @@ private:
     controls::HotSpotMap map_;
     bool hasMap_ = false;
     mutable std::vector<std::unique_ptr<QPainterPath>> spotPaths_;  // built when first lit
+    struct OverlayKey {
+        int lit = -1;
+        rt::Long effect = 0;
+        qint64 picture = 0;
+        QSize size;
+        bool operator==(const OverlayKey&) const = default;
+    };
+    mutable OverlayKey overlayKey_;
+    mutable QImage overlay_;  // the lit spot as last drawn
     rt::Integer hotSpotHit_ = -1;
     rt::Integer hotSpotLit_ = -1;
     rt::Long hotSpotEffect_ = 0;

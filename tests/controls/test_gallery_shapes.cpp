@@ -144,6 +144,8 @@ private Q_SLOTS:
         save(none, QStringLiteral("menu_nothing_lit"));
         save(plain, QStringLiteral("menu_lit_effect0"));
         save(glow, QStringLiteral("menu_lit_effect20"));
+        save(scaledUp(sheet({plain.copy(110, 40, 130, 150), glow.copy(110, 40, 130, 150)}), 3),
+             QStringLiteral("menu_lit_effect0_effect20_x3"));
         QVERIFY(plain != none);
         QVERIFY(glow != plain);
         layer.setHotSpotLit(12);
