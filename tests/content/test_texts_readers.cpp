@@ -224,6 +224,15 @@ const Area kAnthemLeft{236, 453, 0};
 
 const QList<int> kUnionSizes = {13, 12, 11, 14};
 const QList<int> kSchoolSizes = {9, 12, 10, 10, 12, 12, 10, 14, 14, 14, 14, 10, 11, 12, 12};
+// What each hot spot of the school picture shows; the picture is drawn with
+// exactly these subjects, so each text opens with its own.
+const QStringList kSchoolSubjects = {
+    QStringLiteral("L'école en Europe"), QStringLiteral("Le cartable"),  QStringLiteral("Les horaires"),
+    QStringLiteral("Les vacances"),      QStringLiteral("Les livres"),   QStringLiteral("La carte de l'Europe"),
+    QStringLiteral("La récréation"),     QStringLiteral("Les langues"),  QStringLiteral("L'ordinateur"),
+    QStringLiteral("La trousse"),        QStringLiteral("Le sport"),     QStringLiteral("La cantine"),
+    QStringLiteral("Le bulletin"),       QStringLiteral("Le maître"),    QStringLiteral("L'uniforme"),
+};
 }  // namespace
 
 class TextsReadersTest : public QObject {
@@ -426,6 +435,7 @@ private Q_SLOTS:
         const QStringList fields = allFields(QStringLiteral("Ecole.txt"));
         QCOMPARE(fields.size(), 15);  // one per hot spot
         for (int spot = 0; spot < 15; ++spot) {
+            QCOMPARE(fields[spot].section(QStringLiteral("\r\n"), 0, 0), kSchoolSubjects[spot]);
             const QFont font = controls::textSizeFont(kSchoolSizes[spot], true);
             const int h = heightIn(fields[spot], font, kSchoolArea);
             QVERIFY2(h <= kSchoolArea.height,
