@@ -110,7 +110,14 @@ QByteArray fieldText(const QJsonValue& value, const QString& where)
     } else {
         refuse(where, QStringLiteral("a field must be a string or an array of strings"));
     }
-    refuseOuterSpaces(lines.join(u'\n'), where);
+    // Line breaks may close a field (the anthem's parts follow one another
+    // with nothing added between), spaces may not.
+    QString joined = lines.join(u'\n');
+    while (joined.startsWith(u'\n'))
+        joined.remove(0, 1);
+    while (joined.endsWith(u'\n'))
+        joined.chop(1);
+    refuseOuterSpaces(joined, where);
     QByteArray out;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
