@@ -56,6 +56,7 @@ public:
     // The caption's font (Arial 8.25 points by default): Font().setSize(12).
     controls::FontRef Font();
     void setFont(const controls::FontSpec& spec);
+    void setFont(const QFont& font) { setFont(controls::FontSpec::fromFont(font)); }
 
     // Caption: a text; a number is shown as its decimal text (1, 2.5, -3) and
     // read back as that text.

@@ -13,6 +13,8 @@ struct FontSpec {
     bool bold = false;
     bool italic = false;
     QFont toFont() const;
+    // The settings of a QFont (its family, size, weight and slant).
+    static FontSpec fromFont(const QFont& font);
 };
 
 // What `Font` of a control returns: a handle on the control's font, as in

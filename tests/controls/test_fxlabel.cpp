@@ -1,6 +1,7 @@
 #include "controls/FXLabel.h"
 #include "controls/ShapeClock.h"
 #include "controls/TextLayout.h"
+#include "runtime/Application.h"
 #include "support/TestMain.h"
 
 #include <QPainter>
@@ -224,6 +225,26 @@ private Q_SLOTS:
         const auto [first, last] = inkRows(shown);
         QVERIFY(first >= 0);
         QVERIFY(last < controls::wrappedTextHeight(text, controls::textSizeFont(12), label.width()));
+    }
+
+    void fontWaysAgree()
+    {
+        // Font().setSize, TextSize and a layout QFont name the same text size.
+        const QString text = QStringLiteral("Les Espagnols aiment être bien habillés.");
+        FXLabel bySize, byTextSize, byQFont, bigger;
+        for (FXLabel* l : {&bySize, &byTextSize, &byQFont, &bigger}) {
+            l->resize(200, 60);
+            l->setCaption(text);
+        }
+        bySize.Font().setSize(13);
+        byTextSize.setTextSize(13);
+        QCOMPARE(int(byTextSize.TextSize()), 13);
+        byQFont.setFont(rt::layoutFont(QStringLiteral("Arial"), 13));
+        bigger.Font().setSize(14);
+        QCOMPARE(bySize.Font().Size(), 13.0);
+        QCOMPARE(grabOf(bySize), grabOf(byTextSize));
+        QCOMPARE(grabOf(byQFont), grabOf(byTextSize));
+        QVERIFY(grabOf(bigger) != grabOf(bySize));
     }
 
     void scrollOffsetMovesTheText_data()
