@@ -235,9 +235,13 @@ void FXLabel::paintText(QPainter& p, double progress) const
     const QRect box(m, m + scrollOffset_, std::max(1, width() - 2 * m), kTallText);
     p.setFont(font);
 
-    // The text block's own height, for centring the zoom and bounce.
+    // The text block's own height, for centring the zoom and bounce and for
+    // the curtain's lines; measured only while they play, as it costs a layout.
     const QFontMetrics fm(font);
-    const QRect used = fm.boundingRect(QRect(0, 0, box.width(), kTallText), controls::kWrapFlags, text);
+    const bool measure = (progress < 1.0 && (animationStyle_ == 3 || animationStyle_ == 4)) ||
+                         (effectStart_ >= 0 && effectPlaying_ == 53);
+    const QRect used = measure ? fm.boundingRect(QRect(0, 0, box.width(), kTallText), controls::kWrapFlags, text)
+                               : QRect();
     const QPointF centre(box.x() + box.width() / 2.0,
                          box.y() + std::min<double>(used.height(), height()) / 2.0);
 
@@ -295,14 +299,35 @@ void FXLabel::paintText(QPainter& p, double progress) const
     }
 
     p.setOpacity(opacity);
-    if (textStyle_ != 0) {
-        p.setPen(QColor(0, 0, 0, 110));
-        p.drawText(box.translated(1, 1), controls::kWrapFlags, text);
-        p.setPen(QColor(0, 0, 0, 170));
-        p.drawText(box.translated(2, 2), controls::kWrapFlags, text);
+    if (textStyle_ == 0) {
+        p.setPen(fromLong(foreColor_));
+        p.drawText(box, controls::kWrapFlags, text);
+        return;
     }
-    p.setPen(fromLong(foreColor_));
-    p.drawText(box, controls::kWrapFlags, text);
+    // The shadowed style: the text is laid out once, into a layer, and that
+    // layer is stamped twice in shadow colours before the text itself.
+    const qreal dpr = p.device()->devicePixelRatioF();
+    QImage layer(size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(dpr);
+    layer.fill(Qt::transparent);
+    {
+        QPainter q(&layer);
+        q.setTransform(p.transform());
+        q.setFont(font);
+        q.setPen(fromLong(foreColor_));
+        q.drawText(box, controls::kWrapFlags, text);
+    }
+    auto shadow = [&](int alpha) {
+        QImage s = layer;
+        QPainter q(&s);
+        q.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        q.fillRect(QRect(QPoint(0, 0), size()), QColor(0, 0, 0, alpha));
+        return s;
+    };
+    p.resetTransform();
+    p.drawImage(1, 1, shadow(110));
+    p.drawImage(2, 2, shadow(170));
+    p.drawImage(0, 0, layer);
 }
 
 void FXLabel::paintEvent(QPaintEvent*)
@@ -313,9 +338,16 @@ void FXLabel::paintEvent(QPaintEvent*)
     if (highlight_) {
         p.save();
         p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(QColor(255, 204, 0, 70));
-        p.setPen(QPen(QColor(255, 204, 0, 220), 2.0));
-        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+        // Screen blending brightens whatever lies beneath, like a lamp on the page.
+        const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+        p.setCompositionMode(QPainter::CompositionMode_Screen);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 220, 90, 70));
+        p.drawRoundedRect(r, 6, 6);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(255, 204, 0, 230), 2.0));
+        p.drawRoundedRect(r, 6, 6);
         p.restore();
     }
     if (caption_.isEmpty())
