@@ -1,8 +1,11 @@
 #include "controls/FXShape.h"
 #include "controls/ShapeClock.h"
+#include "runtime/RuntimeError.h"
 #include "support/TestMain.h"
 
+#include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 namespace {
 const QString kIslands = QStringLiteral(ORBALIS_TEST_DATA "/shape_islands.hsp");
@@ -340,6 +343,45 @@ private Q_SLOTS:
         QTest::qWait(900);
         QCOMPARE(notify.count(), 1);
         QCOMPARE(grabOf(shape), filled(shape.size(), Qt::green));
+    }
+
+    void captionIsPlainText()
+    {
+        const QString text = QStringLiteral("<b>Gras</b> &amp; <i>x</i>");
+        QWidget form;
+        form.resize(160, 30);
+        FXShape box(&form);
+        box.setGeometry(0, 0, 160, 30);
+        const QImage empty = grabOf(form);
+        box.setCaption(text);
+        QImage expected = empty;
+        {
+            QPainter p(&expected);
+            p.setFont(controls::FontSpec().toFont());
+            p.setPen(Qt::black);
+            p.drawText(QRect(0, 0, 160, 30).adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, text);
+        }
+        QCOMPARE(grabOf(form), expected);
+    }
+
+    void badHotSpotFileIsARunTimeError()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("menu.hsp"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("hotspots 1\nsize 415 390\n\nspot 0 Parlement\npoly 6,20 6.3,17.2 7,x\n");
+        f.close();
+        FXShape layer;
+        layer.resize(415, 390);
+        try {
+            layer.setHotSpotFile(path);
+            QFAIL("a bad map was accepted");
+        } catch (const rt::RuntimeError& e) {
+            QCOMPARE(e.kind(), rt::ErrorKind::BadFileFormat);
+            QCOMPARE(e.detail(), QStringLiteral("ligne 5 : point incorrect « 7,x »"));
+        }
+        QCOMPARE(layer.hotSpotAt(QPointF(10, 30)), -1);
     }
 
     void buttonLooksDiffer()
