@@ -1,0 +1,203 @@
+// Start-up of the program, from process start to the main menu painted on
+// screen, beside a bare Qt window program measured the same way in the same
+// run. Needs an X display (run it through bench/startup/run.sh, which starts
+// Xvfb): the benchmark watches the screen where the window will appear and
+// stops the clock when the window's pixels are there, so both mapping and the
+// first frame are counted. Each child's peak resident memory is read from the
+// kernel when it ends.
+//
+//   bench_startup                 the benchmark (Google Benchmark options apply)
+//   bench_startup --bare-window   the bare program: a 640×480 borderless window
+//                                 filled with one colour, placed like the menu
+#include "runtime/Files.h"
+
+#include "BuildSettings.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+#include <csignal>
+#include <cstring>
+#include <map>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+const QSize kWindow(640, 480);
+const QColor kBareColour(0xD0, 0x20, 0x90);
+std::string gSelf;
+
+// Where a 640×480 window placed in the middle of the screen lies.
+QRect centred(const QScreen* screen)
+{
+    const QRect area = screen->availableGeometry();
+    return QRect(area.x() + (area.width() - kWindow.width()) / 2, area.y() + (area.height() - kWindow.height()) / 2,
+                 kWindow.width(), kWindow.height());
+}
+
+int bareWindow(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    struct Bare : QWidget {
+        void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), kBareColour); }
+    } w;
+    w.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    w.setFixedSize(kWindow);
+    w.move(centred(QGuiApplication::primaryScreen()).topLeft());
+    w.show();
+    return app.exec();
+}
+
+// Points of the window and the colour each must show once painted.
+using Probe = std::vector<std::pair<QPoint, QRgb>>;
+
+Probe menuProbe()
+{
+    // The margins and the title band of the menu picture: outside the hot-spot
+    // layer, so the random lighting cannot change them.
+    const QImage picture =
+        rt::loadPicture(QStringLiteral(ORBALIS_SOURCE_DIR "/data\\Sommaire\\sommaire.gif")).convertToFormat(QImage::Format_RGB32);
+    Probe p;
+    for (const QPoint& at : {QPoint(5, 5), QPoint(320, 25), QPoint(60, 134), QPoint(585, 200), QPoint(12, 300),
+                             QPoint(630, 470), QPoint(300, 470), QPoint(100, 30)})
+        p.emplace_back(at, picture.pixel(at));
+    return p;
+}
+
+Probe bareProbe()
+{
+    Probe p;
+    for (const QPoint& at : {QPoint(5, 5), QPoint(320, 240), QPoint(634, 474), QPoint(5, 474), QPoint(634, 5)})
+        p.emplace_back(at, kBareColour.rgb());
+    return p;
+}
+
+bool shows(const QImage& shot, const Probe& probe)
+{
+    for (const auto& [at, colour] : probe) {
+        const QRgb c = shot.pixel(at);
+        if (std::abs(qRed(c) - qRed(colour)) > 3 || std::abs(qGreen(c) - qGreen(colour)) > 3 ||
+            std::abs(qBlue(c) - qBlue(colour)) > 3)
+            return false;
+    }
+    return true;
+}
+
+struct Run {
+    double seconds = -1;
+    long peakKiB = 0;
+};
+
+// Starts argv, waits until the probe's pixels are on screen, ends the child.
+Run startAndWatch(const std::vector<std::string>& args, const Probe& probe)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect where = centred(screen);
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    Run run;
+    QElapsedTimer clock;
+    clock.start();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        std::fprintf(stderr, "cannot start %s\n", argv[0]);
+        return run;
+    }
+    while (clock.elapsed() < 20000) {
+        const QImage shot = screen->grabWindow(0, where.x(), where.y(), where.width(), where.height()).toImage();
+        if (!shot.isNull() && shot.size() == kWindow && shows(shot, probe)) {
+            run.seconds = double(clock.nsecsElapsed()) / 1e9;
+            break;
+        }
+        QThread::usleep(500);
+    }
+    if (run.seconds < 0 && std::getenv("BENCH_STARTUP_DEBUG")) {
+        const QImage shot = screen->grabWindow(0, where.x(), where.y(), where.width(), where.height()).toImage();
+        for (const auto& [at, colour] : probe)
+            std::fprintf(stderr, "%d,%d: %08x want %08x\n", at.x(), at.y(), shot.pixel(at), colour);
+    }
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    run.peakKiB = usage.ru_maxrss;
+    // Let the screen clear before the next start.
+    QThread::msleep(150);
+    return run;
+}
+
+std::map<std::string, double> gMean;
+
+void measure(benchmark::State& state, const std::vector<std::string>& args, const Probe& probe, const char* name)
+{
+    double total = 0, peak = 0;
+    int n = 0;
+    for (auto _ : state) {
+        const Run r = startAndWatch(args, probe);
+        if (r.seconds < 0) {
+            state.SkipWithError("the window never showed its pixels");
+            return;
+        }
+        state.SetIterationTime(r.seconds);
+        total += r.seconds;
+        peak = std::max(peak, double(r.peakKiB));
+        ++n;
+    }
+    if (n) {
+        gMean[name] = total / n;
+        state.counters["peak_rss_MiB"] = peak / 1024.0;
+    }
+}
+
+void BM_StartupMenu(benchmark::State& state)
+{
+    // The program lies in the build's app/ folder, beside this one's bench/.
+    const std::string build = gSelf.substr(0, gSelf.rfind('/', gSelf.rfind('/') - 1));
+    measure(state, {build + "/app/Orbalis"}, menuProbe(), "menu");
+}
+
+void BM_StartupBareQtWindow(benchmark::State& state)
+{
+    measure(state, {gSelf, "--bare-window"}, bareProbe(), "bare");
+}
+
+BENCHMARK(BM_StartupBareQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_StartupMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+}
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "--bare-window") == 0)
+        return bareWindow(argc, argv);
+    char self[4096] = {};
+    const ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
+    gSelf = len > 0 ? std::string(self, std::size_t(len)) : std::string(argv[0]);
+
+    QGuiApplication app(argc, argv);
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+        std::fprintf(stderr, "bench_startup needs an X display (QT_QPA_PLATFORM=xcb); see bench/startup/run.sh\n");
+        return 2;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (gMean.count("menu") && gMean.count("bare"))
+        std::printf("start-up to the painted menu: %.1f ms, bare Qt window: %.1f ms, ratio %.2f\n",
+                    gMean["menu"] * 1e3, gMean["bare"] * 1e3, gMean["menu"] / gMean["bare"]);
+    return 0;
+}
