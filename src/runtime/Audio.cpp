@@ -65,6 +65,8 @@ void musicDone()
 
 bool tryOpen()
 {
+    // SDL would otherwise take SIGINT and SIGTERM for itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
