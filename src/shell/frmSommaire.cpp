@@ -21,8 +21,8 @@ FXShape* petitBouton(QWidget* parent, const char* caption)
 {
     auto* b = new FXShape(parent);
     b->setAppearance(FXShape::Appearance::Button);
-    // 7 points bold: the widest word, "propos", fits the button's 42 pixels.
-    b->setFont(controls::FontSpec{QStringLiteral("Arial"), 7, true});
+    // 7.5 points bold: the widest word, "propos" (34 px), fits the 42-pixel button with room.
+    b->setFont(controls::FontSpec{QStringLiteral("Arial"), 7.5, true});
     b->setCaption(caption);
     return b;
 }
