@@ -71,9 +71,9 @@ controls::FontRef FXLabel::Font()
     return controls::FontRef(fontSpec_, [this] { update(); });
 }
 
-void FXLabel::setFont(const controls::FontSpec& spec)
+void FXLabel::setFont(const controls::FontSpec& settings)
 {
-    fontSpec_ = spec;
+    fontSpec_ = settings;
     update();
 }
 

@@ -43,7 +43,7 @@ public:
 
     // Font: Arial 8.25 points by default; FXMode->Font().setSize(12).
     controls::FontRef Font();
-    void setFont(const controls::FontSpec& spec);
+    void setFont(const controls::FontSpec& settings);
     void setFont(const QFont& font) { setFont(controls::FontSpec::fromFont(font)); }
     // Also sets the font's size to TextSize points (Arial), 9 to 14 in use.
     rt::Integer TextSize() const { return textSize_; }

@@ -102,9 +102,9 @@ controls::FontRef FXShape::Font()
     return controls::FontRef(fontSpec_, [this] { fontChanged(); });
 }
 
-void FXShape::setFont(const controls::FontSpec& spec)
+void FXShape::setFont(const controls::FontSpec& settings)
 {
-    fontSpec_ = spec;
+    fontSpec_ = settings;
     fontChanged();
 }
 

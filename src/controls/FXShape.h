@@ -55,7 +55,7 @@ public:
     void setCaptionAlignment(Qt::Alignment alignment);
     // The caption's font (Arial 8.25 points by default): Font().setSize(12).
     controls::FontRef Font();
-    void setFont(const controls::FontSpec& spec);
+    void setFont(const controls::FontSpec& settings);
     void setFont(const QFont& font) { setFont(controls::FontSpec::fromFont(font)); }
 
     // Caption: a text; a number is shown as its decimal text (1, 2.5, -3) and
