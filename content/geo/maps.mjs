@@ -130,7 +130,7 @@ function europePhysique() {
   s += text(490, y + 5, 'Frontière d\'un État', { size: 10, anchor: 'start', halo: false });
   s += text(490, y + 17, 'de l\'Union', { size: 10, anchor: 'start', halo: false });
   y += 30;
-  s += `<rect x="462" y="${y}" width="22" height="14" fill="#c8ccb8" stroke="#555" stroke-width="0.5"/>`;
+  s += `<rect x="462" y="${y}" width="22" height="14" fill="#b2cda9" stroke="#555" stroke-width="0.5"/>`;
   s += text(490, y + 11, 'Pays hors de l\'Union', { size: 10, anchor: 'start', halo: false });
   y += 30;
   s += text(544, y, 'Clique sur un pays', { size: 10, italic: true, fill: '#1d3f73', halo: false });
@@ -158,7 +158,7 @@ export const FRENCH = {
 // Where each capital's name goes: [dx, dy, anchor].
 const CAPITAL_LABEL = {
   Paris: [-4, 4, 'end'], Luxembourg: [9, 8, 'start'], Dublin: [4, 4, 'start'],
-  Londres: [-4, 5, 'end'], Amsterdam: [-4, -1, 'end'], Copenhague: [4, -3, 'start'],
+  Londres: [-4, 5, 'end'], Amsterdam: [0, -6, 'middle'], Copenhague: [4, -3, 'start'],
   Berlin: [4, 3, 'start'], Vienne: [4, 4, 'start'], Rome: [4, 4, 'start'],
   Athènes: [4, 4, 'start'], Stockholm: [4, 4, 'start'], Helsinki: [4, 5, 'start'],
   Madrid: [4, 4, 'start'], Lisbonne: [4, 4, 'start'], Bruxelles: [-3, 10, 'end'],
@@ -167,8 +167,8 @@ const CAPITAL_LABEL = {
 // for the states too small to hold their flag.
 const FLAG_AT = {
   France: [2.3, 46.6], Espagne: [-3.6, 39.0], Portugal: [-8.0, 40.0], 'Royaume-Uni': [-1.7, 53.0],
-  Irlande: [-8.0, 53.0], Belgique: [1.9, 51.85, [4.5, 50.7]], 'Pays-Bas': [4.4, 54.1, [5.6, 52.6]],
-  Luxembourg: [4.4, 48.5, [6.0, 49.55]], Danemark: [9.25, 56.15],
+  Irlande: [-8.0, 53.0], Belgique: [2.6, 51.95, [4.4, 50.75]], 'Pays-Bas': [5.6, 54.35, [5.7, 52.75]],
+  Luxembourg: [5.0, 47.95, [6.0, 49.55]], Danemark: [9.25, 56.15],
   Allemagne: [10.2, 50.6], Autriche: [13.6, 47.45], Italie: [10.3, 44.9], Grèce: [22.0, 39.5],
   Suède: [15.0, 62.6], Finlande: [26.2, 63.2],
 };
@@ -198,11 +198,15 @@ function europePolitique(withFlags) {
       const [lon, lat, from] = FLAG_AT[key];
       const p = pr([lon, lat]);
       if (from) {
+        // A small state's flag stands beside it, joined by a leader line.
         const q = pr(from);
-        s += `<line x1="${f1(q[0])}" y1="${f1(q[1])}" x2="${f1(p[0])}" y2="${f1(p[1])}" stroke="#333" stroke-width="0.8"/>`;
-        s += `<circle cx="${f1(q[0])}" cy="${f1(q[1])}" r="1.2" fill="#333"/>`;
+        s += `<line x1="${f1(q[0])}" y1="${f1(q[1])}" x2="${f1(p[0])}" y2="${f1(p[1])}" stroke="#222" stroke-width="0.9"/>`;
+        s += `<circle cx="${f1(q[0])}" cy="${f1(q[1])}" r="1.4" fill="#222"/>`;
+        s += `<rect x="${f1(p[0] - 10)}" y="${f1(p[1] - 8)}" width="20" height="16" rx="2" fill="#fff" stroke="#222" stroke-width="0.6"/>`;
+        s += L.flagImage(STATES[key].flag, p[0] - 8, p[1] - 6, 16, 12);
+      } else {
+        s += L.flagImage(STATES[key].flag, p[0] - 10, p[1] - 7.5, 20, 15);
       }
-      s += L.flagImage(STATES[key].flag, p[0] - 10, p[1] - 7.5, 20, 15);
     }
   }
   for (const key of L.ORDER_POLITIQUE) {

@@ -33,6 +33,17 @@ class Placer {
   take(b) { this.boxes.push(b); }
 }
 
+// Small squares along a turned label, tighter than its upright box.
+function lineBoxes(x, y, w, h, angle) {
+  const r = (angle * Math.PI) / 180, n = Math.max(1, Math.ceil(w / h));
+  const out = [];
+  for (let k = 0; k < n; k++) {
+    const d = -w / 2 + (w * (k + 0.5)) / n;
+    out.push({ x: x + d * Math.cos(r) - h / 2, y: y + d * Math.sin(r) - h / 2, w: h, h });
+  }
+  return out;
+}
+
 function scaleBar(projection, x, y) {
   const a = projection.invert([W / 2, H / 2]), b = projection.invert([W / 2 + 100, H / 2]);
   const kmPer100 = d3.geoDistance(a, b) * 6371;
@@ -96,6 +107,26 @@ export function stateMap(key, kind) {
   }
   const placer = new Placer([title, legend]);
 
+  // Cities: the capital first; each label takes the first free side of its dot.
+  let cities = '';
+  const dots = st.cities.map(([name, lon, lat, cap]) => ({ name, cap, p: pr([lon, lat]) }));
+  for (const d of dots) placer.take({ x: d.p[0] - 3, y: d.p[1] - 3, w: 6, h: 6 });
+  dots.sort((a, b) => (b.cap ? 1 : 0) - (a.cap ? 1 : 0));
+  for (const d of dots) {
+    const size = d.cap ? 13 : 11, w = L.textWidth(d.name, size, d.cap), [x, y] = d.p;
+    const cands = [[x + 6, y + size * 0.35, 'start'], [x - 6, y + size * 0.35, 'end'], [x, y - 7, 'middle'], [x, y + size + 4, 'middle']];
+    for (const [tx, ty, anchor] of cands) {
+      const bx = anchor === 'start' ? tx : anchor === 'end' ? tx - w : tx - w / 2;
+      const b = { x: bx, y: ty - size * 0.8, w, h: size };
+      if (!placer.free(b)) continue;
+      placer.take(b);
+      cities += text(tx, ty, d.name, { size, bold: d.cap, anchor, fill: '#111', haloWidth: 2.6 });
+      break;
+    }
+    cities += d.cap
+      ? `<rect x="${f1(x - 4)}" y="${f1(y - 4)}" width="8" height="8" fill="#c0152f" stroke="#fff" stroke-width="1.2"/>`
+      : `<circle cx="${f1(x)}" cy="${f1(y)}" r="2.8" fill="#1a1a1a" stroke="#fff" stroke-width="1"/>`;
+  }
   // Neighbours' names, in grey capitals, where their visible part is large enough.
   let names = '';
   for (const c of others) {
@@ -103,12 +134,11 @@ export function stateMap(key, kind) {
     if (!fr) continue;
     // The name goes on the largest part of the country in view.
     const parts = c.geometry.type === 'MultiPolygon' ? c.geometry.coordinates.map((q) => ({ type: 'Polygon', coordinates: q })) : [c.geometry];
-    let part = null, area = 0;
-    for (const q of parts) { const a = gp.area(q); if (a > area) { area = a; part = q; } }
-    if (!(area > 3000)) continue;
-    const [cx, cy] = gp.centroid(part);
-    const llc = pr.invert([cx, cy]);
-    if (!llc || !d3.geoContains(part, llc)) continue;
+    const ranked = parts.map((q) => ({ q, area: gp.area(q), c: gp.centroid(q) }))
+      .filter((o) => o.area > 3000 && isFinite(o.c[0]) && d3.geoContains(o.q, pr.invert(o.c) || [0, -90]))
+      .sort((a, b) => b.area - a.area);
+    if (!ranked.length) continue;
+    const [cx, cy] = ranked[0].c;
     const label = fr.toUpperCase(), size = 10, w = L.textWidth(label, size) + label.length * 1.2;
     const b = { x: cx - w / 2, y: cy - size, w, h: size + 3 };
     if (!isFinite(cx) || !placer.free(b) || inside(cx, cy)) continue;
@@ -116,15 +146,17 @@ export function stateMap(key, kind) {
     names += text(cx, cy, label, { size, fill: '#857b68', spacing: 1.2, haloWidth: 2, haloOpacity: 0.55 });
   }
 
-  // Seas.
+  // Seas, each named once.
+  const seasDone = new Set();
   for (const [t, lon, lat, angle, size, only] of L.SEAS) {
     if (only === 'europe') continue;
     const p = pr([lon, lat]);
     if (!p) continue;
     const ws = L.textWidth(t, size + 1);
-    const b = angle ? { x: p[0] - 8, y: p[1] - 8, w: 16, h: 16 } : { x: p[0] - ws / 2, y: p[1] - size, w: ws, h: size + 3 };
-    if (!placer.free(b) || (angle && (p[0] < ws / 2 || p[0] > W - ws / 2 || p[1] < ws / 2 || p[1] > H - ws / 2))) continue;
-    placer.take(b);
+    const boxes = lineBoxes(p[0], p[1] - size / 3, ws, size + 3, angle || 0);
+    if (seasDone.has(t) || !boxes.every((b) => placer.free(b))) continue;
+    seasDone.add(t);
+    boxes.forEach((b) => placer.take(b));
     names += text(p[0], p[1], t, { size: size + 1, italic: true, fill: '#1f5a93', angle, halo: '#cfe6f7', haloWidth: 2, haloOpacity: 0.7 });
   }
 
@@ -141,51 +173,38 @@ export function stateMap(key, kind) {
       }
       const inPts = dense.filter((q) => d3.geoContains(feature, q));
       if (inPts.length < 3) continue;
-      const mid = inPts[Math.floor(inPts.length / 2) - 1], nxt = inPts[Math.floor(inPts.length / 2) + 1];
-      const m = inPts[Math.floor(inPts.length / 2)];
-      const p = pr(m), q = pr(nxt), o = pr(mid);
-      if (!p) continue;
-      let angle = (Math.atan2(q[1] - o[1], q[0] - o[0]) * 180) / Math.PI;
-      if (angle > 90) angle -= 180;
-      if (angle < -90) angle += 180;
+      // Try the middle of the part inside first, then further along it.
       const t = r.name.toUpperCase(), w = L.textWidth(t, 10, true) + t.length;
-      const b = { x: p[0] - 10, y: p[1] - 10, w: 20, h: 20 };
-      const rad = (angle * Math.PI) / 180;
-      const ends = [[p[0] - (Math.cos(rad) * w) / 2, p[1] - (Math.sin(rad) * w) / 2], [p[0] + (Math.cos(rad) * w) / 2, p[1] + (Math.sin(rad) * w) / 2]];
-      if (ends.some(([x, y]) => x < 6 || x > W - 6 || y < 12 || y > H - 6) || !placer.free(b)) continue;
-      placer.take(b);
-      names += text(p[0], p[1] + 3, t, { size: 10, bold: true, fill: '#5a2d0c', angle: Math.round(angle), spacing: 1, halo: '#f5e9c8', haloWidth: 2.2 });
+      const n = inPts.length, tries = [0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8, 0.12, 0.88].map((f) => Math.min(n - 2, Math.max(1, Math.round(f * (n - 1)))));
+      // On the crest line, or beside it when a city's name is in the way.
+      const candidates = [];
+      for (const shift of [0, 11, -11]) for (const k of tries) candidates.push([k, shift]);
+      for (const [k, shift] of candidates) {
+        const c = pr(inPts[k]), q = pr(inPts[k + 1]), o = pr(inPts[k - 1]);
+        if (!c) continue;
+        let angle = (Math.atan2(q[1] - o[1], q[0] - o[0]) * 180) / Math.PI;
+        if (angle > 90) angle -= 180;
+        if (angle < -90) angle += 180;
+        const rad = (angle * Math.PI) / 180;
+        const p = [c[0] - Math.sin(rad) * shift, c[1] + Math.cos(rad) * shift];
+        const boxes = lineBoxes(p[0], p[1], w, 12, angle);
+        if (!boxes.every((b) => placer.free(b))) continue;
+        boxes.forEach((b) => placer.take(b));
+        names += text(p[0], p[1] + 3, t, { size: 10, bold: true, fill: '#5a2d0c', angle: Math.round(angle), spacing: 1, halo: '#f5e9c8', haloWidth: 2.2 });
+        break;
+      }
     }
     for (const [t, lon, lat, angle] of L.RIVER_LABELS) {
       const p = pr([lon, lat]);
       if (!p || !inside(p[0], p[1])) continue;
       const w = L.textWidth(t, 10);
-      const b = { x: p[0] - 8, y: p[1] - 8, w: 16, h: 16 };
-      if (p[0] < w / 2 + 4 || p[0] > W - w / 2 - 4 || !placer.free(b)) continue;
-      placer.take(b);
+      const boxes = lineBoxes(p[0], p[1] - 3, w, 11, angle);
+      if (!boxes.every((b) => placer.free(b))) continue;
+      boxes.forEach((b) => placer.take(b));
       names += text(p[0], p[1], t, { size: 10, italic: true, fill: '#1b4f9c', angle, halo: '#ffffff', haloWidth: 2, haloOpacity: 0.7 });
     }
   }
 
-  // Cities: the capital first; each label takes the first free side of its dot.
-  let cities = '';
-  const dots = st.cities.map(([name, lon, lat, cap]) => ({ name, cap, p: pr([lon, lat]) }));
-  for (const d of dots) placer.take({ x: d.p[0] - 3, y: d.p[1] - 3, w: 6, h: 6 });
-  for (const d of dots) {
-    const size = d.cap ? 13 : 11, w = L.textWidth(d.name, size, d.cap), [x, y] = d.p;
-    const cands = [[x + 6, y + size * 0.35, 'start'], [x - 6, y + size * 0.35, 'end'], [x, y - 7, 'middle'], [x, y + size + 4, 'middle']];
-    for (const [tx, ty, anchor] of cands) {
-      const bx = anchor === 'start' ? tx : anchor === 'end' ? tx - w : tx - w / 2;
-      const b = { x: bx, y: ty - size * 0.8, w, h: size };
-      if (!placer.free(b)) continue;
-      placer.take(b);
-      cities += text(tx, ty, d.name, { size, bold: d.cap, anchor, fill: '#111', haloWidth: 2.6 });
-      break;
-    }
-    cities += d.cap
-      ? `<rect x="${f1(x - 4)}" y="${f1(y - 4)}" width="8" height="8" fill="#c0152f" stroke="#fff" stroke-width="1.2"/>`
-      : `<circle cx="${f1(x)}" cy="${f1(y)}" r="2.8" fill="#1a1a1a" stroke="#fff" stroke-width="1"/>`;
-  }
   s += names + cities;
 
   // Title.
