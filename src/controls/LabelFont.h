@@ -21,19 +21,19 @@ struct FontSpec {
 // `FXMode->Font().setSize(12)`. Every change redraws the control at once.
 class FontRef {
 public:
-    FontRef(FontSpec& spec, std::function<void()> changed) : spec_(spec), changed_(std::move(changed)) {}
+    FontRef(FontSpec& settings, std::function<void()> changed) : settings_(settings), changed_(std::move(changed)) {}
 
-    double Size() const { return spec_.size; }
-    void setSize(double points) { spec_.size = points; changed_(); }
-    bool Bold() const { return spec_.bold; }
-    void setBold(bool bold) { spec_.bold = bold; changed_(); }
-    bool Italic() const { return spec_.italic; }
-    void setItalic(bool italic) { spec_.italic = italic; changed_(); }
-    QString Name() const { return spec_.name; }
-    void setName(const QString& name) { spec_.name = name; changed_(); }
+    double Size() const { return settings_.size; }
+    void setSize(double points) { settings_.size = points; changed_(); }
+    bool Bold() const { return settings_.bold; }
+    void setBold(bool bold) { settings_.bold = bold; changed_(); }
+    bool Italic() const { return settings_.italic; }
+    void setItalic(bool italic) { settings_.italic = italic; changed_(); }
+    QString Name() const { return settings_.name; }
+    void setName(const QString& name) { settings_.name = name; changed_(); }
 
 private:
-    FontSpec& spec_;
+    FontSpec& settings_;
     std::function<void()> changed_;
 };
 }

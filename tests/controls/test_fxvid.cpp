@@ -62,7 +62,7 @@ private Q_SLOTS:
     {
         QVERIFY(dir_.isValid());
         QVERIFY(testclip::write(path("sound.avi")));
-        testclip::Spec silent;
+        testclip::ClipSettings silent;
         silent.sound = false;
         silent.frames = 10;
         silent.first = green_;

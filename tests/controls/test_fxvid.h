@@ -13,7 +13,7 @@ extern "C" {
 }
 
 namespace testclip {
-struct Spec {
+struct ClipSettings {
     int width = 160;
     int height = 120;
     int fps = 10;
@@ -44,7 +44,7 @@ inline bool encodeAll(AVCodecContext* enc, AVFrame* frame, AVStream* st, AVForma
     return true;
 }
 
-inline bool write(const QString& path, const Spec& spec = {})
+inline bool write(const QString& path, const ClipSettings& clip = {})
 {
     const QByteArray file = path.toLocal8Bit();
     AVFormatContext* oc = nullptr;
@@ -54,9 +54,9 @@ inline bool write(const QString& path, const Spec& spec = {})
     const AVCodec* vcodec = avcodec_find_encoder(AV_CODEC_ID_MJPEG);
     AVStream* vs = avformat_new_stream(oc, nullptr);
     AVCodecContext* venc = avcodec_alloc_context3(vcodec);
-    venc->width = spec.width;
-    venc->height = spec.height;
-    venc->time_base = AVRational{1, spec.fps};
+    venc->width = clip.width;
+    venc->height = clip.height;
+    venc->time_base = AVRational{1, clip.fps};
     venc->pix_fmt = AV_PIX_FMT_YUVJ420P;
     venc->color_range = AVCOL_RANGE_JPEG;
     if (avcodec_open2(venc, vcodec, nullptr) < 0)
@@ -66,7 +66,7 @@ inline bool write(const QString& path, const Spec& spec = {})
 
     AVStream* as = nullptr;
     AVCodecContext* aenc = nullptr;
-    if (spec.sound) {
+    if (clip.sound) {
         const AVCodec* acodec = avcodec_find_encoder(AV_CODEC_ID_PCM_S16LE);
         as = avformat_new_stream(oc, nullptr);
         aenc = avcodec_alloc_context3(acodec);
@@ -86,10 +86,10 @@ inline bool write(const QString& path, const Spec& spec = {})
 
     AVFrame* vf = av_frame_alloc();
     vf->format = venc->pix_fmt;
-    vf->width = spec.width;
-    vf->height = spec.height;
+    vf->width = clip.width;
+    vf->height = clip.height;
     av_frame_get_buffer(vf, 0);
-    const int samplesPerFrame = 22050 / spec.fps;
+    const int samplesPerFrame = 22050 / clip.fps;
     AVFrame* af = nullptr;
     if (aenc) {
         af = av_frame_alloc();
@@ -99,16 +99,16 @@ inline bool write(const QString& path, const Spec& spec = {})
         af->nb_samples = samplesPerFrame;
         av_frame_get_buffer(af, 0);
     }
-    for (int i = 0; i < spec.frames; ++i) {
+    for (int i = 0; i < clip.frames; ++i) {
         av_frame_make_writable(vf);
         int y, u, v, wy, wu, wv;
-        rgbToYuv(i < spec.frames / 2 ? spec.first : spec.second, y, u, v);
+        rgbToYuv(i < clip.frames / 2 ? clip.first : clip.second, y, u, v);
         rgbToYuv(Qt::white, wy, wu, wv);
-        const int side = spec.height / 4;
-        const int sx = (spec.width - side) * i / std::max(1, spec.frames - 1);
-        const int sy = (spec.height - side) / 2;
-        for (int r = 0; r < spec.height; ++r)
-            for (int c = 0; c < spec.width; ++c) {
+        const int side = clip.height / 4;
+        const int sx = (clip.width - side) * i / std::max(1, clip.frames - 1);
+        const int sy = (clip.height - side) / 2;
+        for (int r = 0; r < clip.height; ++r)
+            for (int c = 0; c < clip.width; ++c) {
                 const bool square = c >= sx && c < sx + side && r >= sy && r < sy + side;
                 vf->data[0][r * vf->linesize[0] + c] = uint8_t(square ? wy : y);
                 if (r % 2 == 0 && c % 2 == 0) {

@@ -74,8 +74,8 @@ private Q_SLOTS:
     {
         const QString text = controls::normalizeLineBreaks(Textes(1));
         controls::FontRef font = box->FXLabel1->Font();
-        const controls::FontSpec spec{font.Name(), font.Size(), font.Bold(), font.Italic()};
-        const int height = controls::wrappedTextHeight(text, spec.toFont(), box->FXLabel1->width());
+        const controls::FontSpec settings{font.Name(), font.Size(), font.Bold(), font.Italic()};
+        const int height = controls::wrappedTextHeight(text, settings.toFont(), box->FXLabel1->width());
         qInfo("credits: %d pixels high in a label of %d", height, box->FXLabel1->height());
         // The automatic loop never shows an empty label, and scrolling by hand
         // to the end of the bar still shows text.
