@@ -217,9 +217,9 @@ export const RANGE_LABELS_EUROPE = [
 export const SEAS = [
   ['Océan', -12.2, 46.6, 0, 10, 'europe'], ['Atlantique', -11.8, 45.7, 0, 10, 'europe'],
   ['Mer du Nord', 3.2, 56.0, 0, 9], ['Mer', 19.6, 57.3, -60, 9, 'europe'], ['Baltique', 20.6, 57.0, -60, 9, 'europe'],
-  ['Manche', -4.0, 49.5, 10, 8],
+  ['Manche', -3.6, 49.75, -14, 8],
   ['Mer Méditerranée', 7.2, 38.3, 0, 9], ['Mer Tyrrhénienne', 12.0, 39.8, 0, 8],
-  ['Mer Adriatique', 15.6, 43.0, -40, 8], ['Mer Ionienne', 18.6, 37.6, 0, 8],
+  ['Mer Adriatique', 15.4, 43.05, 40, 7.5], ['Mer Ionienne', 18.6, 37.6, 0, 8],
   ['Mer Égée', 25.0, 38.9, -70, 8], ['Mer Noire', 34.0, 43.3, 0, 9],
   ['Mer de Norvège', 3.0, 65.5, 0, 9], ['Golfe de Gascogne', -4.8, 45.0, 0, 8],
   ['Golfe de Botnie', 20.8, 62.6, -65, 8], ['Mer d\'Irlande', -4.9, 53.9, -75, 7],
@@ -235,14 +235,14 @@ export const SEAS = [
 
 // River names: [text, lon, lat, angle]; written on the maps where the river runs in frame.
 export const RIVER_LABELS = [
-  ['Loire', 0.4, 47.45, 0], ['Seine', 2.9, 48.55, -25], ['Rhône', 4.55, 44.6, 80],
-  ['Garonne', 0.3, 44.35, -40], ['Rhin', 7.15, 50.55, -55], ['Danube', 17.6, 47.95, 0],
-  ['Elbe', 11.2, 52.7, -38], ['Pô', 10.9, 45.2, 0], ['Tage', -6.0, 39.55, 0],
-  ['Èbre', -0.9, 41.8, -30], ['Douro', -5.8, 41.45, 0], ['Guadalquivir', -4.6, 37.75, 18],
+  ['Loire', 0.4, 47.45, 0], ['Seine', 2.9, 48.55, 20], ['Rhône', 4.55, 44.6, 80],
+  ['Garonne', 0.3, 44.35, 35], ['Rhin', 7.15, 50.55, 55], ['Danube', 17.6, 47.95, 0],
+  ['Elbe', 11.2, 52.7, 38], ['Pô', 10.9, 45.2, 0], ['Tage', -6.0, 39.55, 0],
+  ['Èbre', -0.9, 41.8, -30], ['Douro', -5.8, 41.45, 0], ['Guadalquivir', -4.6, 37.75, -18],
   ['Tamise', -1.2, 51.65, 0], ['Meuse', 5.25, 49.7, 70], ['Oder', 14.9, 52.9, 70],
   ['Shannon', -8.7, 53.3, 70], ['Tibre', 12.05, 42.65, 65], ['Guadiana', -7.25, 38.4, 80],
   ['Inn', 12.3, 47.95, -25], ['Moselle', 6.5, 49.75, -45], ['Dordogne', 0.7, 45.0, -10],
-  ['Escaut', 3.4, 50.75, 55], ['Weser', 8.85, 52.6, -75], ['Mur', 15.7, 46.85, -20],
+  ['Escaut', 3.4, 50.75, -55], ['Weser', 8.85, 52.6, 75], ['Mur', 15.7, 46.85, -20],
   ['Drave', 14.0, 46.6, 0], ['Axios', 22.45, 40.9, 70], ['Glomma', 11.4, 60.9, 60],
   ['Dal', 16.1, 60.75, -10], ['Kemijoki', 26.3, 66.75, -40], ['Tornio', 23.5, 67.2, -70],
   ['Rhin', 5.55, 51.97, 0], ['Meuse', 5.83, 51.3, -75], ['Tage', -8.3, 39.35, -30], ['Douro', -7.9, 41.2, 0],
