@@ -11,7 +11,6 @@ PKGS=(
   fonts-liberation2 fonts-dejavu-core
   libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick sox
-  gmt gmt-gshhg-low
 )
 
 missing=()
