@@ -111,6 +111,13 @@ private Q_SLOTS:
         }
     }
 
+    void qtOwnTextsAreFrench()
+    {
+        // The context menus Qt draws itself (scroll bars, text boxes).
+        QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Copy"), QStringLiteral("Cop&ier"));
+        QVERIFY(QCoreApplication::translate("QScrollBar", "Scroll here") != QStringLiteral("Scroll here"));
+    }
+
     void sharedSlotsAreBounded()
     {
         Module1::Textes(1) = QStringLiteral("un");
