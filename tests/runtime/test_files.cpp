@@ -97,6 +97,22 @@ private Q_SLOTS:
             QCOMPARE(rt::resolvePath(chemin + QStringLiteral("\\etc")), QStringLiteral("/etc"));
     }
 
+    void pictureErrorsCanBeCaughtWhereAStepIsSkipped()
+    {
+        write(root + QStringLiteral("/Euro/Casse.gif"), "GIF89a not really");
+        QImage shown(4, 4, QImage::Format_RGB32);
+        shown.fill(Qt::blue);
+        for (const char* name : {"\\Euro\\Absent.gif", "\\Euro\\Casse.gif"}) {
+            try {
+                shown = rt::loadPicture(root + QString::fromLatin1(name));
+            } catch (const rt::RuntimeError&) {
+                // the picture already shown stays
+            }
+        }
+        QCOMPARE(shown.pixelColor(0, 0), QColor(Qt::blue));
+        QVERIFY_THROWS_EXCEPTION(rt::RuntimeError, rt::loadPicture(root + QStringLiteral("\\Euro\\Casse.gif")));
+    }
+
     void lireFichierIsExact()
     {
         QByteArray bytes;
