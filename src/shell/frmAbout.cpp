@@ -233,6 +233,10 @@ void frmAbout::Form_Activate()
 
 void frmAbout::mouseMoveEvent(QMouseEvent* e)
 {
+    // A move over a button that does not track the pointer is passed on to
+    // the window; it is still over that control, not over the background.
+    if (childAt(e->position().toPoint()))
+        return;
     Form_MouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), twips(e->position().x()),
                    twips(e->position().y()));
 }

@@ -226,6 +226,30 @@ private Q_SLOTS:
         QVERIFY(!box->Survol);
     }
 
+    // The buttons, the scroll bar and the two media labels are controls of
+    // their own: a move over them is not a move over the window.
+    void movesOverTheOtherControlsAreNotTheBackground_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char* name : {"Command1", "cmdExit", "VScroll1", "FXLabel1", "FXLabel2"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void movesOverTheOtherControlsAreNotTheBackground()
+    {
+        QFETCH(QString, control);
+        const QHash<QString, QWidget*> controls = {{QStringLiteral("Command1"), box->Command1},
+                                                   {QStringLiteral("cmdExit"), box->cmdExit},
+                                                   {QStringLiteral("VScroll1"), box->VScroll1},
+                                                   {QStringLiteral("FXLabel1"), box->FXLabel1},
+                                                   {QStringLiteral("FXLabel2"), box->FXLabel2}};
+        QWidget* w = controls.value(control);
+        w->setVisible(true);
+        mouse(w, QEvent::MouseMove, QPointF(4, 4), Qt::NoButton, Qt::NoButton);
+        QVERIFY(!box->Survol);
+        QCOMPARE(int(box->Label1->ForeColor()), int(frmAbout::kJaune));
+        QCOMPARE(int(box->Label4->ForeColor()), int(frmAbout::kJaune));
+    }
+
     void linksOpenTheMailAndTheWebPage()
     {
         QCOMPARE(box->Label1->text(), QStringLiteral(ORBALIS_AUTHORS_EMAIL));
