@@ -45,6 +45,9 @@ int shiftOf(Qt::KeyboardModifiers m)
 
 FXLabel::FXLabel(QWidget* parent) : QWidget(parent)
 {
+    // Pointer moves over the label are its own: without tracking they would
+    // go on to the form, whose MouseMove means "over the bare background".
+    setMouseTracking(true);
     ticker_.setInterval(16);
     connect(&ticker_, &QTimer::timeout, this, &FXLabel::tick);
 }

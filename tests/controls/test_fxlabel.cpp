@@ -4,6 +4,7 @@
 #include "runtime/Application.h"
 #include "support/TestMain.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <climits>
@@ -52,6 +53,16 @@ void designAsTextWindow(FXLabel& label)
     label.setAnimationHold(true);
     label.setAnimated(true);
 }
+// A window that counts the pointer moves it receives itself, as a screen's
+// own MouseMove handler sees them (over its bare background only).
+class MoveCountingWindow : public QWidget {
+public:
+    int moves = 0;
+    MoveCountingWindow() { setMouseTracking(true); }
+
+protected:
+    void mouseMoveEvent(QMouseEvent*) override { ++moves; }
+};
 }
 
 class TestFXLabel : public QObject {
@@ -278,6 +289,31 @@ private Q_SLOTS:
             QCOMPARE(shown.copy(0, offset, w, h - offset), whole.copy(0, 0, w, h - offset));
             QCOMPARE(inkRows(shown.copy(0, 0, w, offset)).first, -1);  // the gap above the text is empty
         }
+    }
+
+    // The credits box and the parliament screen change their links and text
+    // when the pointer crosses their bare background; a move over a text
+    // label is the label's own and does not reach the window.
+    void pointerMovesStayWithTheLabel()
+    {
+        MoveCountingWindow window;
+        window.resize(300, 200);
+        auto* label = new FXLabel(&window);
+        label->setGeometry(50, 50, 200, 100);
+        label->setCaption(QStringLiteral("Tous à vos cartables !"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy labelMoves(label, &FXLabel::MouseMove);
+
+        QTest::mouseMove(&window, QPoint(20, 20));
+        QTRY_COMPARE(window.moves, 1);
+        QTest::mouseMove(&window, QPoint(100, 90));
+        QTest::mouseMove(&window, QPoint(120, 95));
+        QTRY_COMPARE(labelMoves.count(), 2);
+        QCOMPARE(window.moves, 1);
+        QCOMPARE(labelMoves.at(1).at(2).toFloat(), float((120 - 50) * 15));  // twips in the label
+        QTest::mouseMove(&window, QPoint(280, 180));
+        QTRY_COMPARE(window.moves, 2);
     }
 
     void textEffectEndsWithTheText_data()
