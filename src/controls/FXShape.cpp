@@ -75,26 +75,26 @@ FXShape::~FXShape() = default;
 void FXShape::setAppearance(Appearance appearance)
 {
     appearance_ = appearance;
-    update();
+    contentChanged();
 }
 
 void FXShape::setForeColor(rt::Long colour)
 {
     foreColor_ = colour;
     foreColorSet_ = true;
-    update();
+    contentChanged();
 }
 
 void FXShape::setBackColor(rt::Long colour)
 {
     backColor_ = colour;
-    update();
+    contentChanged();
 }
 
 void FXShape::setCaptionAlignment(Qt::Alignment alignment)
 {
     captionAlignment_ = alignment;
-    update();
+    contentChanged();
 }
 
 controls::FontRef FXShape::Font()
@@ -108,12 +108,21 @@ void FXShape::setFont(const controls::FontSpec& settings)
     fontChanged();
 }
 
-void FXShape::fontChanged() { update(); }
+void FXShape::fontChanged() { contentChanged(); }
+
+void FXShape::contentChanged()
+{
+    // A running transition ends on the area as it is now: the table screen
+    // writes the state's name just after starting the fade to its picture.
+    if (transition_)
+        transition_->to = renderContent(picture_);
+    update();
+}
 
 void FXShape::setCaption(const QString& caption)
 {
     caption_ = caption;
-    update();
+    contentChanged();
 }
 
 void FXShape::setCaption(int number) { setCaption(QString::number(number)); }

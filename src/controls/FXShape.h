@@ -141,6 +141,7 @@ protected:
 private:
     struct Transition;
     void fontChanged();
+    void contentChanged();  // caption, font or colours changed
     void tick();
     void finishTransition();
     QImage renderContent(const QImage& picture) const;

@@ -1,5 +1,6 @@
 #include "controls/FXShape.h"
 #include "controls/ShapeClock.h"
+#include "runtime/Application.h"
 #include "runtime/RuntimeError.h"
 #include "support/TestMain.h"
 
@@ -343,6 +344,36 @@ private Q_SLOTS:
         QTest::qWait(900);
         QCOMPARE(notify.count(), 1);
         QCOMPARE(grabOf(shape), filled(shape.size(), Qt::green));
+    }
+
+    // The table screen clears its picture, loads the state's picture (two
+    // changes, one fade) and only then writes the state's name as caption:
+    // the fade must already bring in the new name, not show the old one until
+    // it ends.
+    void captionWrittenDuringATransitionIsPartOfIt()
+    {
+        controls::effectclock::setManual(true);
+        FXShape afterwards, before;
+        for (FXShape* s : {&afterwards, &before}) {
+            s->resize(120, 90);
+            s->setFont(rt::layoutFont(QStringLiteral("Arial"), 14, true));
+            s->setCaption(QStringLiteral("Allemagne"));
+            s->setPicture(filled(s->size(), Qt::darkGreen));
+            s->setPictureEffect(69);
+        }
+        before.setCaption(QStringLiteral("Autriche"));
+        for (FXShape* s : {&afterwards, &before}) {
+            s->setPicture(QImage());
+            s->setPicture(filled(s->size(), Qt::darkRed));
+        }
+        afterwards.setCaption(QStringLiteral("Autriche"));
+        QVERIFY(afterwards.transitionRunning());
+
+        controls::effectclock::advance(700);  // in the fade's second half: the new picture shows
+        QCOMPARE(grabOf(afterwards), grabOf(before));
+        controls::effectclock::advance(300);
+        QTRY_VERIFY(!afterwards.transitionRunning());
+        QCOMPARE(grabOf(afterwards), grabOf(before));
     }
 
     void captionIsPlainText()
