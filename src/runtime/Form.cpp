@@ -112,7 +112,7 @@ void Form::Show()
         show();
     raise();
     activateWindow();
-    Module2::releverPremierPlan();
+    Module2::releverPremierPlan(this);
     activate(this);
 }
 

@@ -8,6 +8,8 @@ namespace Module2 {
 void AuPremierPlan(QWidget* window);
 // Whether AuPremierPlan was applied to the window.
 bool estAuPremierPlan(const QWidget* window);
-// Raises every topmost window again (after another window came to the front).
-void releverPremierPlan();
+// Raises every topmost window again, keeping their order among themselves,
+// after shown came to the front; when shown is topmost itself it goes to the
+// top of them.
+void releverPremierPlan(QWidget* shown = nullptr);
 }

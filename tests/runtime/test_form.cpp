@@ -48,6 +48,21 @@ protected:
 };
 }
 
+// Records the windows raised, in order.
+class ZOrderLog : public QObject {
+public:
+    explicit ZOrderLog(QList<QWidget*>& log) : log_(log) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::ZOrderChange)
+            log_.append(static_cast<QWidget*>(o));
+        return false;
+    }
+
+private:
+    QList<QWidget*>& log_;
+};
+
 class TestForm : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -172,6 +187,32 @@ private Q_SLOTS:
         QCOMPARE(f.geometry(), before);
         QVERIFY(f.isVisible());
         f.Unload();
+    }
+
+    void theShownTopmostWindowIsAboveTheOtherTopmostOnes()
+    {
+        // A map screen and its single-country window are both kept on top:
+        // the one shown last must not end up beneath the other.
+        std::vector<rt::Form*> fenetres;
+        QList<QWidget*> raised;
+        ZOrderLog log(raised);
+        for (int i = 0; i < 6; ++i) {
+            auto* f = new rt::Form;
+            f->setClientSize(100 + i, 80);
+            f->installEventFilter(&log);
+            Module2::AuPremierPlan(f);
+            fenetres.push_back(f);
+        }
+        for (int round = 0; round < 2; ++round) {
+            for (rt::Form* f : fenetres) {
+                raised.clear();
+                f->Show();
+                QVERIFY(!raised.isEmpty());
+                QCOMPARE(raised.last(), f);
+            }
+        }
+        for (rt::Form* f : fenetres)
+            delete f;
     }
 
     void rounding_data()
