@@ -1,5 +1,7 @@
 #include "runtime/Launcher.h"
 
+#include "BuildSettings.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -24,6 +26,28 @@ bool startProgram(const QString& fullPath)
     if (interceptor())
         return interceptor()(fullPath);
     return QProcess::startDetached(fullPath, {});
+}
+
+QString findCalculator(const QString& setting, const QStringList& folders)
+{
+    if (!setting.isEmpty())
+        return setting;
+    static const char* const kUsual[] = {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk",
+                                         "xcalc"};
+    for (const char* name : kUsual) {
+        for (const QString& folder : folders) {
+            const QFileInfo info(folder + u'/' + QString::fromLatin1(name));
+            if (info.isFile() && info.isExecutable())
+                return info.absoluteFilePath();
+        }
+    }
+    return QStringLiteral("C:\\WINDOWS\\CALC.EXE");
+}
+
+QString calculatorPath()
+{
+    return findCalculator(QString::fromUtf8(ORBALIS_CALCULATOR),
+                          {QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/bin"), QStringLiteral("/bin")});
 }
 
 bool openLink(const QString& address)

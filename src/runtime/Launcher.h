@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace rt {
@@ -7,6 +8,13 @@ namespace rt {
 // without a shell: the path is never interpreted. Returns false when it
 // could not be started (missing, not executable).
 bool startProgram(const QString& fullPath);
+
+// The calculator the euro screen starts: the build setting when one is given,
+// else the first usual desktop calculator found in folders, else the Windows
+// default "C:\WINDOWS\CALC.EXE" (which starts nothing here).
+QString findCalculator(const QString& setting, const QStringList& folders);
+// findCalculator with the build setting and the system's program folders.
+QString calculatorPath();
 
 // Hands a link to the desktop (the verb "Open"): only mailto:, http: and
 // https: addresses are passed on; anything else is refused (false).

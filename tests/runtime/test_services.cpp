@@ -6,6 +6,7 @@
 #include "support/TestMain.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <set>
@@ -81,6 +82,30 @@ private Q_SLOTS:
         QCOMPARE(started, QStringList{odd});
         QVERIFY(!rt::startProgram(QStringLiteral("calc")));                   // not a full path
         QVERIFY(!rt::startProgram(QStringLiteral("C:\\WINDOWS\\CALC.EXE")));  // absent here
+    }
+
+    void calculatorSetting()
+    {
+        QTemporaryDir dir;
+        auto program = [&](const char* name, bool executable) {
+            QFile f(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\n");
+            f.close();
+            if (executable)
+                f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+        };
+        const QStringList folders{dir.path()};
+        const QString windows = QStringLiteral("C:\\WINDOWS\\CALC.EXE");
+        QCOMPARE(rt::findCalculator({}, folders), windows);  // none here: the default
+        program("xcalc", true);
+        program("gnome-calculator", false);  // not runnable: passed over
+        program("galculator", true);
+        QCOMPARE(rt::findCalculator({}, folders), dir.filePath(QStringLiteral("galculator")));
+        QCOMPARE(rt::findCalculator(QStringLiteral("/opt/calc/bin/calc"), folders), QStringLiteral("/opt/calc/bin/calc"));
+        // What the program starts is a full path or the default, never a bare name.
+        const QString chosen = rt::calculatorPath();
+        QVERIFY2(chosen == windows || QFileInfo(chosen).isAbsolute(), qPrintable(chosen));
     }
 
     void randomDraws()
