@@ -4,6 +4,8 @@
 #include "support/TestMain.h"
 
 #include <QLabel>
+#include <QEventLoop>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -36,6 +38,43 @@ protected:
         gLog << QStringLiteral("journal.unload");
         cancel = cancelNext;
     }
+};
+
+// A button that lets pending events run on MouseDown, and unloads its form on release.
+class BoutonRetour : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    int look = 0;
+Q_SIGNALS:
+    void MouseDown();
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent*) override
+    {
+        Q_EMIT MouseDown();
+        look = 1;
+    }
+    void mouseReleaseEvent(QMouseEvent*) override { Q_EMIT Click(); }
+};
+
+class frmRetour : public rt::Form {
+public:
+    frmRetour()
+    {
+        setClientSize(200, 100);
+        bouton = new BoutonRetour(this);
+        bouton->setGeometry(10, 10, 40, 30);
+        connect(bouton, &BoutonRetour::MouseDown, this, [this] {
+            rt::DoEvents();
+            bouton->look = 1;
+            ++pressedAfterEvents;
+        });
+        connect(bouton, &BoutonRetour::Click, this, [this] { Unload(); });
+    }
+    BoutonRetour* bouton;
+    int pressedAfterEvents = 0;
 };
 
 class frmAutre : public rt::Form {
@@ -173,6 +212,34 @@ private Q_SLOTS:
         QTimer::singleShot(0, [&] { ran = true; });
         rt::DoEvents();
         QVERIFY(ran);
+    }
+
+    void unloadedDuringDoEventsOutlivesTheHandler()
+    {
+        // A return button lets pending events run when pressed; a quick click
+        // has its release pending already, and the click unloads the screen.
+        auto* screen = new frmRetour;
+        QPointer<frmRetour> guard(screen);
+        screen->Show();
+        bool stillThere = false;
+        int pressed = 0;
+        // Inside the event loop, as the program's handlers run.
+        QEventLoop loop;
+        QTimer::singleShot(0, [&] {
+            QCoreApplication::postEvent(screen->bouton,
+                                        new QMouseEvent(QEvent::MouseButtonRelease, QPointF(5, 5),
+                                                        screen->bouton->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                                                        Qt::NoButton, Qt::NoModifier));
+            QTest::mousePress(screen->bouton, Qt::LeftButton, {}, QPoint(5, 5));
+            stillThere = guard && guard->isUnloaded();
+            if (guard)
+                pressed = guard->pressedAfterEvents;
+            loop.quit();
+        });
+        loop.exec();
+        QVERIFY(stillThere);
+        QCOMPARE(pressed, 1);  // the press handler went on, its form still there
+        QTRY_VERIFY(!guard);   // and the form goes once the handler is over
     }
 
     void keepOnTopKeepsPlaceAndSize()
