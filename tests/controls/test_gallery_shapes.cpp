@@ -4,6 +4,7 @@
 #include "controls/FXLabel.h"
 #include "controls/FXShape.h"
 #include "controls/ShapeClock.h"
+#include "runtime/Application.h"
 #include "runtime/Types.h"
 #include "support/TestMain.h"
 
@@ -277,6 +278,33 @@ private Q_SLOTS:
                 QVERIFY(mid != other);
             mids.push_back(mid);
         }
+    }
+
+    // The table screen's click: the picture cleared, the state's picture
+    // loaded, then its name written while the fade runs.
+    void tableFadeWithItsNewCaption()
+    {
+        const QImage a = picture(QStringLiteral("/physique/Europe physique.gif"), QSize(300, 200), Qt::darkGreen)
+                             .scaled(300, 200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage b = picture(QStringLiteral("/Sommaire/sommaire2.gif"), QSize(300, 200), Qt::yellow)
+                             .scaled(300, 200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        FXShape shape;
+        shape.resize(300, 200);
+        shape.setFont(rt::layoutFont(QStringLiteral("Arial"), 16, true));
+        shape.setForeColor(rt::rgb(0, 51, 153));
+        shape.setCaption(QStringLiteral("Allemagne"));
+        shape.setPicture(a);
+        shape.setPictureEffect(69);
+        shape.setPicture(QImage());
+        shape.setPicture(b);
+        shape.setCaption(QStringLiteral("Autriche"));
+        controls::effectclock::advance(700);
+        const QImage late = grabOf(shape);
+        save(late, QStringLiteral("picture_effect69_table_caption_at78pc"));
+        controls::effectclock::advance(300);
+        QTest::qWait(40);
+        QVERIFY(!shape.transitionRunning());
+        save(grabOf(shape), QStringLiteral("picture_effect69_table_caption_end"));
     }
 
     void labelLooks()
