@@ -1,6 +1,7 @@
 // The real program on a virtual X screen, driven as a child would drive it:
 // the menu window appears at 640×480 with its picture, the hot spot under the
-// pointer lights up, and "Quitter" then "Oui" ends the program with status 0.
+// pointer lights up, and "Quitter" then "Oui" ends the program with status 0;
+// the about box opens, scrolls, stops at the top by hand and closes on "OK".
 #include "controls/HotSpotMap.h"
 #include "runtime/Files.h"
 #include "support/TestMain.h"
@@ -222,6 +223,88 @@ private Q_SLOTS:
         QVERIFY2(app.waitForFinished(10000), "the program did not end after Oui");
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         QCOMPARE(app.exitCode(), 0);
+    }
+
+    // "A propos": the about box opens over the menu, its credits scroll by
+    // themselves (the scroll bar follows), "Défilement manuel" stops them at the
+    // top, "OK" closes the box and the menu goes on.
+    void aboutBoxScrollsAndCloses()
+    {
+        QProcess app;
+        app.setProcessEnvironment(environment());
+        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        app.start(program, {});
+        QVERIFY(app.waitForStarted());
+        auto stop = qScopeGuard([&] {
+            if (app.state() != QProcess::NotRunning) {
+                app.kill();
+                app.waitForFinished();
+            }
+        });
+        QByteArray found = tool(QStringLiteral("xdotool"),
+                                {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                                 QStringLiteral("--name"), QStringLiteral("^Orbalis$")},
+                                20000);
+        QVERIFY2(!found.trimmed().isEmpty(), "the menu window did not appear");
+        const QString menu = QString::fromLatin1(found.split('\n').first());
+        const QRect window = geometryOf(menu);
+        QThread::msleep(500);
+
+        // The box: the program's one window of 428 by 427 pixels.
+        auto aboutBox = [&]() -> QRect {
+            const QByteArray out = tool(QStringLiteral("xdotool"),
+                                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                         QString::number(app.processId())});
+            for (const QByteArray& w : out.split('\n'))
+                if (!w.isEmpty()) {
+                    const QRect r = geometryOf(QString::fromLatin1(w));
+                    if (r.size() == QSize(428, 427))
+                        return r;
+                }
+            return {};
+        };
+        pointer(window.topLeft() + QPoint(19 + 21, 421 + 16));
+        tool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
+        QRect box;
+        QElapsedTimer t;
+        t.start();
+        while (box.isNull() && t.elapsed() < 10000) {
+            QThread::msleep(100);
+            box = aboutBox();
+        }
+        QVERIFY2(!box.isNull(), "the about box did not appear");
+        QVERIFY(window.contains(box.center()));
+
+        // After the opening animation the text scrolls: the bar's thumb leaves the top.
+        const QRect bar = QRect(410, 6, 15, 245).translated(box.topLeft());
+        const QImage barAtTop = grab(bar);
+        t.restart();
+        bool scrolled = false;
+        while (!scrolled && t.elapsed() < 30000) {
+            QThread::msleep(250);
+            scrolled = difference(grab(bar), barAtTop, QRect(QPoint(0, 0), bar.size())) > 2;
+        }
+        QVERIFY2(scrolled, "the credits did not start scrolling");
+
+        // By hand: back at the top, and the text stays still.
+        pointer(box.topLeft() + QPoint(10 + 199, 251 + 10));
+        tool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
+        QThread::msleep(400);
+        const QRect credits = QRect(9, 7, 400, 244).translated(box.topLeft());
+        const QImage still = grab(credits);
+        QVERIFY2(difference(grab(bar), barAtTop, QRect(QPoint(0, 0), bar.size())) < 2, "the bar is not back at the top");
+        QThread::msleep(600);
+        QVERIFY2(difference(grab(credits), still, QRect(QPoint(0, 0), credits.size())) < 1, "the text kept moving");
+
+        // "OK" closes the box; the menu stays.
+        pointer(box.topLeft() + QPoint(351 + 35, 396 + 13));
+        tool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
+        t.restart();
+        while (!aboutBox().isNull() && t.elapsed() < 10000)
+            QThread::msleep(100);
+        QVERIFY2(aboutBox().isNull(), "the about box did not close");
+        QVERIFY(visibleWindows().contains(menu));
+        QVERIFY(app.state() == QProcess::Running);
     }
 };
 
