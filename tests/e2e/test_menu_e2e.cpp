@@ -50,6 +50,30 @@ class TestMenuE2E : public QObject {
 
     // Runs a tool on the virtual screen; its standard output, or a null array
     // when it failed or took longer than timeoutMs.
+    // Starts the program and waits for its menu window; returns the window's
+    // id, empty when none appeared.
+    QString launch(QProcess& app)
+    {
+        app.setProcessEnvironment(environment());
+        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        app.start(program, {});
+        if (!app.waitForStarted())
+            return {};
+        const QByteArray found = tool(QStringLiteral("xdotool"),
+                                      {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                                       QStringLiteral("--name"), QStringLiteral("^Orbalis$")},
+                                      20000);
+        return QString::fromLatin1(found.split('\n').first()).trimmed();
+    }
+
+    static void end(QProcess& app)
+    {
+        if (app.state() != QProcess::NotRunning) {
+            app.kill();
+            app.waitForFinished();
+        }
+    }
+
     QByteArray tool(const QString& name, const QStringList& args, int timeoutMs = 10000)
     {
         QProcess p;
@@ -160,25 +184,11 @@ private Q_SLOTS:
             rt::loadPicture(data + QStringLiteral("\\Sommaire\\sommaire.gif")).convertToFormat(QImage::Format_RGB32);
         const controls::HotSpotMap map = controls::HotSpotMap::load(data + QStringLiteral("\\Hspot\\Hspot.HSP"));
 
-        QProcess app;
-        app.setProcessEnvironment(environment());
-        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        app.start(program, {});
-        QVERIFY(app.waitForStarted());
-        auto stop = qScopeGuard([&] {
-            if (app.state() != QProcess::NotRunning) {
-                app.kill();
-                app.waitForFinished();
-            }
-        });
-
         // The window appears, 640 by 480.
-        QByteArray found = tool(QStringLiteral("xdotool"),
-                                {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                                 QStringLiteral("--name"), QStringLiteral("^Orbalis$")},
-                                20000);
-        QVERIFY2(!found.trimmed().isEmpty(), "the menu window did not appear");
-        const QString menu = QString::fromLatin1(found.split('\n').first());
+        QProcess app;
+        auto stop = qScopeGuard([&] { end(app); });
+        const QString menu = launch(app);
+        QVERIFY2(!menu.isEmpty(), "the menu window did not appear");
         const QRect window = geometryOf(menu);
         QCOMPARE(window.size(), QSize(640, 480));
 
@@ -231,22 +241,9 @@ private Q_SLOTS:
     void aboutBoxScrollsAndCloses()
     {
         QProcess app;
-        app.setProcessEnvironment(environment());
-        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        app.start(program, {});
-        QVERIFY(app.waitForStarted());
-        auto stop = qScopeGuard([&] {
-            if (app.state() != QProcess::NotRunning) {
-                app.kill();
-                app.waitForFinished();
-            }
-        });
-        QByteArray found = tool(QStringLiteral("xdotool"),
-                                {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                                 QStringLiteral("--name"), QStringLiteral("^Orbalis$")},
-                                20000);
-        QVERIFY2(!found.trimmed().isEmpty(), "the menu window did not appear");
-        const QString menu = QString::fromLatin1(found.split('\n').first());
+        auto stop = qScopeGuard([&] { end(app); });
+        const QString menu = launch(app);
+        QVERIFY2(!menu.isEmpty(), "the menu window did not appear");
         const QRect window = geometryOf(menu);
         QThread::msleep(500);
 
