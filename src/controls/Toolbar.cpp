@@ -217,21 +217,19 @@ void Toolbar::paintButton(QPainter& p, int i) const
     const bool lit = enabled && hover_ == i;
 
     const QRectF face = QRectF(r).adjusted(0.75, 0.75, -0.75, -0.75);
-    if (down) {
+    // Pressed: sunk in blue; under the pointer: lit in yellow.
+    auto drawFace = [&](QColor top, QColor bottom, QColor edge) {
         QLinearGradient g(face.topLeft(), face.bottomLeft());
-        g.setColorAt(0, QColor(0xB8, 0xC6, 0xE6));
-        g.setColorAt(1, QColor(0xDD, 0xE5, 0xF5));
+        g.setColorAt(0, top);
+        g.setColorAt(1, bottom);
         p.setBrush(g);
-        p.setPen(QPen(QColor(0x00, 0x33, 0x99), 1.5));
+        p.setPen(QPen(edge, 1.5));
         p.drawRoundedRect(face, 3, 3);
-    } else if (lit) {
-        QLinearGradient g(face.topLeft(), face.bottomLeft());
-        g.setColorAt(0, QColor(0xFF, 0xF8, 0xD6));
-        g.setColorAt(1, QColor(0xFF, 0xE3, 0x80));
-        p.setBrush(g);
-        p.setPen(QPen(QColor(0xF0, 0xB4, 0x00), 1.5));
-        p.drawRoundedRect(face, 3, 3);
-    }
+    };
+    if (down)
+        drawFace(QColor(0xB8, 0xC6, 0xE6), QColor(0xDD, 0xE5, 0xF5), QColor(0x00, 0x33, 0x99));
+    else if (lit)
+        drawFace(QColor(0xFF, 0xF8, 0xD6), QColor(0xFF, 0xE3, 0x80), QColor(0xF0, 0xB4, 0x00));
 
     const QSize picture = pictureSize();
     const int shift = down ? 1 : 0;

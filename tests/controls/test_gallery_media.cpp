@@ -3,6 +3,7 @@
 #include "controls/FXVid.h"
 #include "controls/ImageList.h"
 #include "controls/Toolbar.h"
+#include "support/EuroToolbar.h"
 #include "support/TestMain.h"
 #include "test_fxvid.h"
 
@@ -58,9 +59,7 @@ QImage tool(int kind, QSize size)
     return image;
 }
 
-const QStringList kStates = {"Allemagne", "Autriche", "Belgique", "Danemark",  "Espagne",
-                             "Finlande",  "France",   "Royaume-Uni", "Grèce",   "Irlande",
-                             "Italie",    "Luxembourg", "Pays-Bas", "Portugal", "Suède"};
+const QStringList& kStates = testsupport::kToolbarStates;
 
 QString galleryDir()
 {
@@ -94,17 +93,7 @@ private Q_SLOTS:
             images.addImage(tool(k, QSize(22, 15)));
         auto* bar = new Toolbar(&window);
         bar->setImageList(&images);
-        for (int i = 0; i < 15; ++i)
-            bar->addButton(kStates[i], B::tbrButtonGroup, i + 1, kStates[i]);
-        bar->addButton({}, B::tbrSeparator);
-        bar->addButton("Niveau1", B::tbrButtonGroup, 17, "Niveau 1");
-        bar->addButton("Niveau2", B::tbrButtonGroup, 18, "Niveau 2");
-        bar->addButton("Niveau3", B::tbrButtonGroup, 19, "Niveau 3");
-        bar->addButton("Euro", B::tbrDefault, 21, "Euro ?");
-        bar->addButton("Comptine", B::tbrCheck, 22, "Calculer en euro");
-        bar->addButton("Calculette", B::tbrDefault, 23, "Calculette");
-        bar->addButton("Solution", B::tbrDefault, 20, "Solution");
-        bar->addButton("Retour", B::tbrDefault, 16, "Retour");
+        testsupport::addEuroButtons(bar);
         window.resize(640, 30);
         bar->setGeometry(0, 0, 636, 30);
         window.show();

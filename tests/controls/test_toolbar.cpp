@@ -1,6 +1,7 @@
 #include "controls/ImageList.h"
 #include "controls/Toolbar.h"
 #include "runtime/RuntimeError.h"
+#include "support/EuroToolbar.h"
 #include "support/TestMain.h"
 
 #include <QSignalSpy>
@@ -16,9 +17,7 @@ QImage swatch(QColor c, QSize size = QSize(20, 14))
     return image;
 }
 
-const QStringList kStates = {"Allemagne", "Autriche", "Belgique", "Danemark", "Espagne",
-                             "Finlande",  "France",   "Royaume-Uni", "Grèce", "Irlande",
-                             "Italie",    "Luxembourg", "Pays-Bas", "Portugal", "Suède"};
+const QStringList& kStates = testsupport::kToolbarStates;
 
 // The euro screen's bar: fifteen states (a group), a separator, three levels
 // (another group), two plain buttons, a check button and two plain ones.
@@ -31,17 +30,8 @@ struct EuroBar {
         for (int i = 0; i < 24; ++i)
             images.addImage(swatch(QColor::fromHsv(i * 15, 220, 230)));
         bar->setImageList(&images);
-        for (int i = 0; i < 15; ++i)
-            bar->addButton(kStates[i], B::tbrButtonGroup, i + 1, kStates[i]);
-        bar->addButton({}, B::tbrSeparator);
-        bar->addButton("Niveau1", B::tbrButtonGroup, 17, "Niveau 1")->setValue(1);
-        bar->addButton("Niveau2", B::tbrButtonGroup, 18, "Niveau 2");
-        bar->addButton("Niveau3", B::tbrButtonGroup, 19, "Niveau 3");
-        bar->addButton("Euro", B::tbrDefault, 21, "Euro ?");
-        bar->addButton("Comptine", B::tbrCheck, 22, "Calculer en euro");
-        bar->addButton("Calculette", B::tbrDefault, 23, "Calculette");
-        bar->addButton("Solution", B::tbrDefault, 20, "Solution");
-        bar->addButton("Retour", B::tbrDefault, 16, "Retour");
+        testsupport::addEuroButtons(bar);
+        bar->Buttons(17)->setValue(1);
         window.resize(640, 60);
         bar->setGeometry(0, 0, 636, 30);
         window.show();
