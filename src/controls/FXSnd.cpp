@@ -58,14 +58,38 @@ FXSnd::FXSnd(QObject* parent) : QObject(parent)
 FXSnd::~FXSnd()
 {
     stop();
-    if (channel_ >= 0)
-        rt::audio::releaseChannel(channel_);
-    if (chunk_)
-        rt::audio::mix().Mix_FreeChunk(chunk_);
-    if (music_)
-        rt::audio::mix().Mix_FreeMusic(music_);
+    releaseChannel();
+    freeMixerObjects();
     if (gMidiOwner == this)
         gMidiOwner = nullptr;
+}
+
+void FXSnd::freeMixerObjects()
+{
+    if (chunk_)
+        rt::audio::mix().Mix_FreeChunk(chunk_);  // plain memory, freed open or closed
+    if (music_ && rt::audio::isOpen())
+        rt::audio::mix().Mix_FreeMusic(music_);  // never outlives the output (outputClosing)
+    chunk_ = nullptr;
+    music_ = nullptr;
+}
+
+void FXSnd::releaseChannel()
+{
+    if (channel_ >= 0)
+        rt::audio::releaseChannel(channel_);
+    channel_ = -1;
+}
+
+// The synthesiser of a MIDI tune belongs to the output: it goes with it, and
+// the next play loads the file again. A decoded WAV is plain memory and stays.
+void FXSnd::outputClosing()
+{
+    if (!music_)
+        return;
+    rt::audio::mix().Mix_FreeMusic(music_);
+    music_ = nullptr;
+    loaded_ = false;
 }
 
 void FXSnd::setFileName(const QString& path)
@@ -73,12 +97,7 @@ void FXSnd::setFileName(const QString& path)
     if (path == fileName_)
         return;
     stop();
-    if (chunk_)
-        rt::audio::mix().Mix_FreeChunk(chunk_);
-    if (music_)
-        rt::audio::mix().Mix_FreeMusic(music_);
-    chunk_ = nullptr;
-    music_ = nullptr;
+    freeMixerObjects();
     kind_ = Kind::None;
     loaded_ = false;
     midiLengthMs_ = -1;
@@ -98,18 +117,23 @@ void FXSnd::setCommand(rt::Long command)
 }
 
 // Decodes the selected file once, at its first play (a MIDI synthesiser
-// loads its sound font then, which takes a moment).
+// loads its sound font then, which takes a moment), and again when the
+// output has come back in another format, or has taken the MIDI tune with it.
 void FXSnd::load()
 {
+    if (!fileName_.isEmpty())
+        rt::audio::open();  // after a quiet spell, opens the output again
+    if (loaded_ && chunk_ && formatEpoch_ != rt::audio::formatEpoch()) {
+        freeMixerObjects();
+        loaded_ = false;
+    }
     if (loaded_)
         return;
     loaded_ = true;
     kind_ = Kind::None;
-    if (fileName_.isEmpty())
+    if (fileName_.isEmpty() || !rt::audio::isOpen())
         return;
-    rt::audio::open();
-    if (!rt::audio::isOpen())
-        return;
+    formatEpoch_ = rt::audio::formatEpoch();
     const QString path = rt::resolvePath(fileName_);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -127,10 +151,6 @@ void FXSnd::load()
     }
     chunk_ = rt::audio::mix().Mix_LoadWAV(native.constData());
     if (!chunk_)
-        return;
-    if (channel_ < 0)
-        channel_ = rt::audio::acquireChannel();
-    if (channel_ < 0)
         return;
     if (!wave_)
         wave_ = std::make_shared<WaveState>();
@@ -152,14 +172,18 @@ void FXSnd::play()
             self->finishedByItself(generation);
     };
     if (kind_ == Kind::Wave) {
+        if (channel_ < 0)
+            channel_ = rt::audio::acquireChannel();
+        if (channel_ < 0)
+            return;  // every channel taken: not heard
         wave_->frames = 0;
         // Effects leave a channel when it stops, so the counter goes on afresh
         // for every play; it is hooked before the play so no frame escapes it.
         rt::audio::mix().Mix_RegisterEffect(channel_, countFrames, nullptr, wave_.get());
         rt::audio::onChannelFinished(channel_, finished);
         if (rt::audio::mix().Mix_PlayChannel(channel_, chunk_, 0) < 0) {
-            rt::audio::onChannelFinished(channel_, {});
             rt::audio::mix().Mix_UnregisterAllEffects(channel_);
+            releaseChannel();
             return;
         }
         playing_ = true;
@@ -168,7 +192,7 @@ void FXSnd::play()
             gMidiOwner->stop();
         gMidiOwner = this;
         rt::audio::onMusicFinished({});
-        rt::audio::mix().Mix_HaltMusic();
+        rt::audio::haltMusic();
         // The mixer reports a MIDI file's end seconds late (it waits for the
         // synthesiser's voices to die away): the end comes from the file's own
         // length when it can be read, from the mixer only otherwise.
@@ -203,14 +227,13 @@ void FXSnd::stop()
         return;
     ++generation_;  // what the halt reports now is no end by itself
     if (kind_ == Kind::Wave) {
-        rt::audio::onChannelFinished(channel_, {});
-        rt::audio::mix().Mix_HaltChannel(channel_);
+        releaseChannel();  // halts it, without a Notify
     } else if (kind_ == Kind::Midi) {
         stoppedPosition_ = Position();
         midiEnd_.stop();
         if (gMidiOwner == this) {
             rt::audio::onMusicFinished({});
-            rt::audio::mix().Mix_HaltMusic();
+            rt::audio::haltMusic();
         }
     }
     playing_ = false;
@@ -225,10 +248,10 @@ void FXSnd::finishedByItself(quint64 generation)
         midiEnd_.stop();
         if (gMidiOwner == this) {
             rt::audio::onMusicFinished({});
-            rt::audio::mix().Mix_HaltMusic();  // cuts the synthesiser's release tail
+            rt::audio::haltMusic();  // cuts the synthesiser's release tail
         }
     } else if (kind_ == Kind::Wave) {
-        rt::audio::onChannelFinished(channel_, {});
+        releaseChannel();
     }
     playing_ = false;
     rt::runHandler([this] { Q_EMIT Notify(); });

@@ -1,4 +1,5 @@
 #pragma once
+#include "runtime/Audio.h"
 #include "runtime/Form.h"
 #include "runtime/Types.h"
 
@@ -23,7 +24,10 @@ struct _Mix_Music;
 // stream, which plays one MIDI file at a time: starting one stops the other
 // (without its Notify). A missing or unreadable file plays nothing and
 // raises no Notify.
-class FXSnd : public QObject, public rt::MediaStoppable {
+// Between plays the player holds no mixer channel, and gives its MIDI tune
+// back when the output closes for quiet (loaded again on the next play), so
+// an idle player never keeps the output open.
+class FXSnd : public QObject, public rt::MediaStoppable, private rt::audio::Player {
     Q_OBJECT
 public:
     enum : rt::Long { CommandStop = 1, CommandPlay = 5 };
@@ -60,7 +64,12 @@ private:
     void load();
     void finishedByItself(quint64 generation);
     void armMidiEnd();
+    void freeMixerObjects();
+    void releaseChannel();
     static rt::Long toLong(double ms);
+
+    bool busy() const override { return playing_; }
+    void outputClosing() override;
 
     QString fileName_;
     rt::Long command_ = 0;
@@ -68,10 +77,11 @@ private:
     bool loaded_ = false;
     bool playing_ = false;
     quint64 generation_ = 0;
+    int formatEpoch_ = 0;  // of the output the file was decoded for
 
     // WAV
     Mix_Chunk* chunk_ = nullptr;
-    int channel_ = -1;
+    int channel_ = -1;                 // held while playing
     std::shared_ptr<WaveState> wave_;  // frame counter shared with the mixer's effect hook
 
     // MIDI

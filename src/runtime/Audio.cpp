@@ -7,6 +7,10 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -15,15 +19,20 @@
 namespace rt::audio {
 namespace {
 constexpr int kChannels = 16;
+constexpr int kQuietCheckMs = 1000;
 
 struct State {
-    bool open = false;
+    std::atomic<bool> open{false};  // read by a clip's decoding thread
     bool silent = false;
+    bool everOpened = false;
     int rate = 44100;
     int channels = 2;
+    Uint16 format = AUDIO_S16SYS;
+    int formatEpoch = 0;
     std::vector<bool> used = std::vector<bool>(kChannels, false);
     // Each image decoded once, found by its bytes' address; the entry keeps
     // the image itself, so no later image can come to lie at that address.
+    // The decoded samples are plain memory: they outlive a close.
     struct Decoded {
         QByteArray image;
         Mix_Chunk* chunk = nullptr;
@@ -32,6 +41,10 @@ struct State {
     std::mutex callbacksMutex;
     std::vector<std::function<void()>> channelCallbacks = std::vector<std::function<void()>>(kChannels);
     std::function<void()> musicCallback;
+    std::vector<Player*> players;
+    std::function<qint64()> clock;
+    qint64 lastSound = 0;
+    QPointer<QTimer> quietTimer;
 };
 
 State& state()
@@ -40,6 +53,15 @@ State& state()
     // program's statics go away at exit, and the decoded sounds stay reachable.
     static State* s = new State;
     return *s;
+}
+
+qint64 now()
+{
+    const State& s = state();
+    if (s.clock)
+        return s.clock();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 // Posts to the UI thread: SDL calls these hooks on its audio thread.
@@ -85,11 +107,64 @@ bool tryOpen()
     }
     return true;
 }
+
+void forgetInterfaceSounds()
+{
+    for (auto& [key, decoded] : state().interfaceChunks)
+        if (decoded.chunk)
+            mix().Mix_FreeChunk(decoded.chunk);
+    state().interfaceChunks.clear();
 }
+
+bool anythingSounds()
+{
+    State& s = state();
+    if (mix().Mix_Playing(-1) > 0 || mix().Mix_PlayingMusic())
+        return true;
+    if (std::any_of(s.used.begin() + 1, s.used.end(), [](bool held) { return held; }))
+        return true;
+    return std::any_of(s.players.begin(), s.players.end(), [](const Player* p) { return p->busy(); });
+}
+
+void close()
+{
+    State& s = state();
+    // Copied: a player may go away while it lets go of its objects.
+    const std::vector<Player*> players = s.players;
+    for (Player* p : players)
+        if (std::find(s.players.begin(), s.players.end(), p) != s.players.end())
+            p->outputClosing();
+    s.open = false;          // first: nothing reaches the mixer from here on
+    mix().Mix_CloseAudio();  // ends the audio thread
+    // SDL's audio drivers may keep threads of their own (device watch).
+    mix().SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (s.quietTimer)
+        s.quietTimer->stop();
+}
+
+void startQuietTimer()
+{
+    State& s = state();
+    if (!QCoreApplication::instance())
+        return;  // no event loop: closeIfQuiet is called by hand
+    if (!s.quietTimer) {
+        s.quietTimer = new QTimer(QCoreApplication::instance());
+        s.quietTimer->setTimerType(Qt::CoarseTimer);
+        s.quietTimer->setInterval(kQuietCheckMs);
+        QObject::connect(s.quietTimer, &QTimer::timeout, s.quietTimer, [] { closeIfQuiet(); });
+    }
+    s.quietTimer->start();
+}
+}
+
+Player::Player() { state().players.push_back(this); }
+
+Player::~Player() { std::erase(state().players, this); }
 
 void open()
 {
     State& s = state();
+    s.lastSound = now();
     if (s.open)
         return;
     if (!std::getenv("SDL_SOUNDFONTS"))
@@ -104,24 +179,54 @@ void open()
             return;  // not even the dummy driver: every play is a no-op
     }
     const char* driver = mix().SDL_GetCurrentAudioDriver();
-    if (driver && std::string(driver) == "dummy")
-        s.silent = true;
+    s.silent = driver && std::string(driver) == "dummy";
+    int rate = 0, channels = 0;
     Uint16 format = 0;
-    mix().Mix_QuerySpec(&s.rate, &format, &s.channels);
-    mix().Mix_Init(MIX_INIT_MID);
+    mix().Mix_QuerySpec(&rate, &format, &channels);
+    if (s.everOpened && (rate != s.rate || format != s.format || channels != s.channels)) {
+        ++s.formatEpoch;
+        forgetInterfaceSounds();
+    }
+    s.rate = rate;
+    s.format = format;
+    s.channels = channels;
+    if (!s.everOpened)
+        mix().Mix_Init(MIX_INIT_MID);
     mix().Mix_AllocateChannels(kChannels);
     mix().Mix_ReserveChannels(kChannels);  // channels are handed out by acquireChannel only
     mix().Mix_ChannelFinished(channelDone);
     mix().Mix_HookMusicFinished(musicDone);
     s.used[kInterfaceChannel] = true;
     s.open = true;
-    onProgramEnd([] { haltAll(); });
+    if (!s.everOpened)
+        onProgramEnd([] { haltAll(); });
+    s.everOpened = true;
+    startQuietTimer();
 }
 
 bool isOpen() { return state().open; }
 bool isSilent() { return state().silent; }
 int outputRate() { return state().rate; }
 int outputChannels() { return state().channels; }
+int formatEpoch() { return state().formatEpoch; }
+
+void closeIfQuiet()
+{
+    State& s = state();
+    if (!s.open)
+        return;
+    const qint64 t = now();
+    if (anythingSounds())
+        s.lastSound = t;
+    else if (t - s.lastSound >= kQuietSpellMs)
+        close();
+}
+
+void setQuietClock(std::function<qint64()> nowMs)
+{
+    state().clock = std::move(nowMs);
+    state().lastSound = now();
+}
 
 const char* soundFontPath() { return "/usr/share/sounds/sf2/TimGM6mb.sf2"; }
 
@@ -163,7 +268,7 @@ void releaseChannel(int channel)
     if (channel <= kInterfaceChannel || channel >= kChannels)
         return;
     onChannelFinished(channel, {});
-    mix().Mix_HaltChannel(channel);
+    haltChannel(channel);
     s.used[channel] = false;
 }
 
@@ -179,6 +284,18 @@ void onMusicFinished(std::function<void()> callback)
 {
     std::lock_guard lock(state().callbacksMutex);
     state().musicCallback = std::move(callback);
+}
+
+void haltChannel(int channel)
+{
+    if (state().open && channel >= 0 && channel < kChannels)
+        mix().Mix_HaltChannel(channel);
+}
+
+void haltMusic()
+{
+    if (state().open)
+        mix().Mix_HaltMusic();
 }
 
 void haltAll()

@@ -14,6 +14,7 @@ namespace rt::audio {
     X(SDL_GetCurrentAudioDriver)                                                                                       \
     X(SDL_RWFromConstMem)                                                                                              \
     X(Mix_OpenAudio)                                                                                                   \
+    X(Mix_CloseAudio)                                                                                                  \
     X(Mix_QuerySpec)                                                                                                   \
     X(Mix_Init)                                                                                                        \
     X(Mix_AllocateChannels)                                                                                            \
@@ -30,6 +31,8 @@ namespace rt::audio {
     X(Mix_PlayMusic)                                                                                                   \
     X(Mix_HaltChannel)                                                                                                 \
     X(Mix_HaltMusic)                                                                                                   \
+    X(Mix_Playing)                                                                                                     \
+    X(Mix_PlayingMusic)                                                                                                \
     X(Mix_RegisterEffect)                                                                                              \
     X(Mix_UnregisterAllEffects)
 
@@ -43,6 +46,7 @@ struct Mixer {
 // loaded (then the program is silent).
 const Mixer* loadMixer();
 
-// The calls once the output is open (every player checks isOpen() first).
+// The calls once the output is open (every player checks isOpen() first:
+// most of the mixer's calls crash on a closed output).
 const Mixer& mix();
 }

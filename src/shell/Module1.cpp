@@ -47,7 +47,9 @@ QByteArray LireFichier(const QString& path) { return rt::readFileBytes(path); }
 
 namespace {
 // Opens the audio once the menu has painted its first frame: the menu shows
-// sooner, and the device is ready long before a child's first hover.
+// sooner, and the sound libraries are loaded long before a child's first
+// hover. With no hover, the output closes again after its quiet spell; a
+// later sound only reopens the device.
 class AudioAfterFirstPaint : public QObject {
 public:
     using QObject::QObject;

@@ -4,12 +4,15 @@
 #include "runtime/Form.h"
 #include "support/TestMain.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <SDL_mixer.h>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 constexpr int kRate = 44100;
@@ -132,12 +135,52 @@ int nonSilentFrames(const QVector<qint16>& s)
 }
 
 int msToFrames(int ms) { return kRate * ms / 1000; }
+
+// The quiet spell runs on this clock only: the tests move it.
+qint64 gQuietNow = 0;
+
+// SDL's audio threads in this process (SDLAudioP<n> while an output is open).
+int audioThreads()
+{
+    int n = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("SDLAudio"))
+            ++n;
+    }
+    return n;
 }
+
+// Waits, without handling any event, until the mixer plays nothing.
+bool mixerFallsSilent()
+{
+    for (int i = 0; i < 2000; ++i) {
+        if (Mix_Playing(-1) == 0 && !Mix_PlayingMusic())
+            return true;
+        QTest::qSleep(10);
+    }
+    return false;
+}
+
+enum class Holder { Nothing, SpellNotOver, WavePlaying, TunePlaying, HeldChannel, EndNotHandled };
+}
+Q_DECLARE_METATYPE(Holder)
 
 class TestFXSnd : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
     QString path(const char* name) const { return dir_.filePath(QLatin1String(name)); }
+
+    // Nothing is playing: one quiet spell on the clock closes the output.
+    static void closeForQuiet()
+    {
+        QVERIFY(rt::audio::isOpen());
+        rt::audio::closeIfQuiet();  // the spell counts from here
+        gQuietNow += rt::audio::kQuietSpellMs;
+        rt::audio::closeIfQuiet();
+        QVERIFY(!rt::audio::isOpen());
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -147,6 +190,9 @@ private Q_SLOTS:
         writeFile(path("level2000_500.wav"), constantWave(2000, 500));
         writeFile(path("level3000_2000.wav"), constantWave(3000, 2000));
         writeFile(path("tempo.mid"), twoTempoMidi());
+        // The output would close whenever a test waits long enough: the
+        // disk driver starts its file afresh on each opening.
+        rt::audio::setQuietClock([] { return gQuietNow; });
         rt::audio::open();
         QVERIFY(rt::audio::isOpen());
         QVERIFY2(!rt::audio::isSilent(), "the disk audio driver should be in use (see test_fxsnd.cmake)");
@@ -348,6 +394,190 @@ private Q_SLOTS:
         QVERIFY(n2.wait(20000));
         QCOMPARE(n1.count(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(nw.count(), 1, 20000);
+    }
+
+    // The quiet spell closes the output: the audio thread ends, nothing is
+    // written; the next interface sound and player's play open it again and
+    // are heard whole, at their own levels (the player's sound, decoded
+    // before the close, is not decoded again).
+    void soundsAfterQuietSpellPlayWhole()
+    {
+        const QByteArray bankImage = constantWave(700, 300);  // held alive, as the bank does
+        FXSnd snd;
+        QSignalSpy notify(&snd, &FXSnd::Notify);
+        snd.setFileName(path("level1000_500.wav"));
+        snd.setCommand(5);
+        QVERIFY(notify.wait(20000));
+        rt::audio::playInterfaceImage(bankImage);
+        QVERIFY(mixerFallsSilent());
+
+        closeForQuiet();
+        QCOMPARE(audioThreads(), 0);
+        const qint64 size = outputSize();
+        QTest::qWait(300);
+        QCOMPARE(outputSize(), size);
+
+        rt::audio::playInterfaceImage(bankImage);
+        QVERIFY(rt::audio::isOpen());
+        QTRY_COMPARE_WITH_TIMEOUT(audioThreads(), 1, 20000);
+        snd.setCommand(5);
+        QVERIFY(snd.isPlaying());
+        QVERIFY(notify.wait(20000));
+        QCOMPARE(notify.count(), 2);
+        QCOMPARE(snd.Position(), 500);
+        QTest::qWait(300);                          // let the driver write out its buffers
+        const QVector<qint16> out = outputFrom(0);  // the file began with the reopening
+        const int both = framesAt(out, 1700);
+        QCOMPARE(both + framesAt(out, 700), msToFrames(300));
+        QCOMPARE(both + framesAt(out, 1000), msToFrames(500));
+        QCOMPARE(nonSilentFrames(out), framesAt(out, 700) + framesAt(out, 1000) + both);
+    }
+
+    // What keeps the output open past the quiet spell, and that it closes
+    // one spell after the last of it is over.
+    void quietSpell_data()
+    {
+        QTest::addColumn<Holder>("holder");
+        QTest::newRow("nothing") << Holder::Nothing;
+        QTest::newRow("spell not over") << Holder::SpellNotOver;
+        QTest::newRow("a WAV playing") << Holder::WavePlaying;
+        QTest::newRow("a tune playing") << Holder::TunePlaying;
+        QTest::newRow("a channel held (a clip)") << Holder::HeldChannel;
+        // The end is reported from the mixer's thread and handled later on
+        // ours: the handler must still find the output open.
+        QTest::newRow("a play's end not yet handled") << Holder::EndNotHandled;
+    }
+    void quietSpell()
+    {
+        QFETCH(Holder, holder);
+        rt::audio::open();
+        QVERIFY(rt::audio::isOpen());
+        FXSnd snd;
+        QSignalSpy notify(&snd, &FXSnd::Notify);
+        int channel = -1;
+        switch (holder) {
+        case Holder::Nothing:
+        case Holder::SpellNotOver:
+            break;
+        case Holder::WavePlaying:
+            snd.setFileName(path("level3000_2000.wav"));
+            snd.setCommand(5);
+            break;
+        case Holder::TunePlaying:
+            snd.setFileName(path("tempo.mid"));
+            snd.setCommand(5);
+            break;
+        case Holder::HeldChannel:
+            channel = rt::audio::acquireChannel();
+            QVERIFY(channel > 0);
+            break;
+        case Holder::EndNotHandled:
+            snd.setFileName(path("level1000_500.wav"));
+            snd.setCommand(5);
+            QVERIFY(mixerFallsSilent());
+            break;
+        }
+        gQuietNow += holder == Holder::SpellNotOver ? rt::audio::kQuietSpellMs - 1 : 10 * rt::audio::kQuietSpellMs;
+        rt::audio::closeIfQuiet();
+        if (holder == Holder::Nothing) {
+            QVERIFY(!rt::audio::isOpen());
+            return;
+        }
+        QVERIFY(rt::audio::isOpen());
+        if (holder == Holder::SpellNotOver) {
+            gQuietNow += 1;
+            rt::audio::closeIfQuiet();
+            QVERIFY(!rt::audio::isOpen());
+            return;
+        }
+
+        // The hold let go: one more full spell.
+        switch (holder) {
+        case Holder::WavePlaying:
+        case Holder::TunePlaying:
+            QVERIFY(snd.isPlaying());
+            snd.setCommand(1);
+            break;
+        case Holder::HeldChannel:
+            rt::audio::releaseChannel(channel);
+            break;
+        case Holder::EndNotHandled:
+            QTRY_COMPARE_WITH_TIMEOUT(notify.count(), 1, 20000);
+            break;
+        default:
+            break;
+        }
+        rt::audio::closeIfQuiet();
+        QVERIFY(rt::audio::isOpen());
+        gQuietNow += rt::audio::kQuietSpellMs - 1;
+        rt::audio::closeIfQuiet();
+        QVERIFY(rt::audio::isOpen());
+        gQuietNow += 1;
+        rt::audio::closeIfQuiet();
+        QVERIFY(!rt::audio::isOpen());
+        QCOMPARE(notify.count(), holder == Holder::EndNotHandled ? 1 : 0);
+    }
+
+    // A tune stopped mid-way keeps its position over the close; played
+    // again, it loads anew and behaves as a first play: heard, one Notify
+    // at its length.
+    void tuneAcrossQuietSpell()
+    {
+        FXSnd snd;
+        QSignalSpy notify(&snd, &FXSnd::Notify);
+        snd.setFileName(path("tempo.mid"));
+        snd.setCommand(5);
+        QTRY_VERIFY_WITH_TIMEOUT(snd.Position() >= 300, 20000);
+        snd.setCommand(1);
+        const rt::Long at = snd.Position();
+        QVERIFY(mixerFallsSilent());
+        closeForQuiet();
+        QCOMPARE(snd.Position(), at);
+
+        snd.setCommand(5);
+        QVERIFY(rt::audio::isOpen());
+        QVERIFY(snd.isPlaying());
+        QVERIFY2(snd.Position() < at, qPrintable(QString::number(snd.Position())));
+        QCOMPARE(snd.lengthMs(), 1500);
+        QVERIFY(notify.wait(20000));
+        QCOMPARE(notify.count(), 1);
+        QCOMPARE(snd.Position(), 1500);
+        QTest::qWait(300);
+        const QVector<qint16> out = outputFrom(0);
+        QVERIFY2(nonSilentFrames(out) > msToFrames(1000), "the synthesiser should have been heard");
+        QVERIFY(!notify.wait(500));
+    }
+
+    // With the output closed, what players and the program do that touches
+    // the mixer (stops, a new file, a player gone, the end of the program)
+    // is done without it and does not reopen it.
+    void closedOutputIsLeftAlone()
+    {
+        auto wave = std::make_unique<FXSnd>();
+        auto tune = std::make_unique<FXSnd>();
+        QSignalSpy notify(wave.get(), &FXSnd::Notify);
+        wave->setFileName(path("level1000_500.wav"));
+        wave->setCommand(5);
+        tune->setFileName(path("tempo.mid"));
+        tune->setCommand(5);
+        QVERIFY(notify.wait(20000));
+        tune->setCommand(1);
+        QVERIFY(mixerFallsSilent());
+        closeForQuiet();
+
+        wave->setCommand(1);
+        tune->setCommand(1);
+        wave->setFileName(path("level2000_500.wav"));
+        tune.reset();
+        rt::audio::haltAll();
+        rt::audio::haltMusic();
+        rt::audio::haltChannel(1);
+        rt::audio::releaseChannel(1);
+        wave.reset();
+        QTest::qWait(100);
+        QVERIFY(!rt::audio::isOpen());
+        QCOMPARE(audioThreads(), 0);
+        QCOMPARE(notify.count(), 1);
     }
 
     // Unloading the form stops its players.
