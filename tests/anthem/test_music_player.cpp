@@ -59,6 +59,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(qEnvironmentVariable("SDL_AUDIODRIVER") == QStringLiteral("disk"));
+        // The disk driver's file must go on growing after a stop, and starts
+        // afresh when the output reopens: no closing for quiet here.
+        rt::audio::setQuietClock([] { return qint64(0); });
         const QString data = QStringLiteral(ORBALIS_DATA_DIR);
         for (const char* f : {"Data/Hymne.txt", "Media/Hymne.wav", "Media/Fondmusic.gif", "Media/Fondmusic1.gif"}) {
             const QString name = QString::fromLatin1(f);

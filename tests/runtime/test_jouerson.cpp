@@ -17,6 +17,7 @@ class TestJouerSon : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
     QString rawPath;
+    qint64 quietNow = 0;  // the output closes for quiet only when a test says
 
 private Q_SLOTS:
     void initTestCase()
@@ -24,6 +25,7 @@ private Q_SLOTS:
         rawPath = dir.filePath(QStringLiteral("out.raw"));
         qputenv("SDL_AUDIODRIVER", "disk");
         qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(rawPath));
+        rt::audio::setQuietClock([this] { return quietNow; });
         rt::audio::open();
         QVERIFY(rt::audio::isOpen());
         QVERIFY(!rt::audio::isSilent());
@@ -60,7 +62,11 @@ private Q_SLOTS:
         QTest::qWait(200);
         JouerSon(2);
         QTest::qWait(700);
-        Mix_CloseAudio();  // flushes the disk driver's file
+        // The quiet spell over, the output closes: the driver's file is complete.
+        rt::audio::closeIfQuiet();
+        quietNow += rt::audio::kQuietSpellMs;
+        rt::audio::closeIfQuiet();
+        QVERIFY(!rt::audio::isOpen());
 
         QFile f(rawPath);
         QVERIFY(f.open(QIODevice::ReadOnly));

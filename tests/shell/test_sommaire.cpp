@@ -95,6 +95,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         Chemin = QStringLiteral(ORBALIS_DATA_DIR);
+        // The probe reads the mixer itself: the output must not close for
+        // quiet, however long a test waits.
+        rt::audio::setQuietClock([] { return qint64(0); });
         rt::audio::open();
         QVERIFY(rt::audio::isOpen());
     }
