@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <csignal>
 #include <cstring>
@@ -161,62 +162,69 @@ Run startAndWatch(const std::vector<std::string>& args, const Probe& probe, cons
     return run;
 }
 
-std::map<std::string, double> gMean;
+// Each kind of start's times and peaks, over the rounds.
+struct Series {
+    std::vector<double> seconds;
+    long peakKiB = 0;
+};
+std::map<std::string, Series> gSeries;
 
-void measure(benchmark::State& state, const std::vector<std::string>& args, const Probe& probe, const char* name,
-             const std::vector<std::string>& cold = {})
+double median(std::vector<double> v)
 {
-    double total = 0, peak = 0;
-    int n = 0;
-    for (auto _ : state) {
-        const Run r = startAndWatch(args, probe, cold);
-        if (r.seconds < 0) {
-            state.SkipWithError("the window never showed its pixels");
-            return;
-        }
-        state.SetIterationTime(r.seconds);
-        total += r.seconds;
-        peak = std::max(peak, double(r.peakKiB));
-        ++n;
-    }
-    if (n) {
-        gMean[name] = total / n;
-        state.counters["peak_rss_MiB"] = peak / 1024.0;
-    }
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // The program lies in the build's app/ folder, beside this one's bench/.
 std::string appFolder() { return gSelf.substr(0, gSelf.rfind('/', gSelf.rfind('/') - 1)) + "/app"; }
 
-void BM_StartupMenu(benchmark::State& state)
+// One round starts each program warm and cold, in turns, so that a change
+// in the machine's load falls on all four alike; the order alternates from
+// round to round. The figures are the medians over the rounds.
+void BM_StartupInterleaved(benchmark::State& state)
 {
-    const bool cold = state.range(0) != 0;
-    measure(state, {appFolder() + "/Orbalis"}, menuProbe(), cold ? "menu cold" : "menu",
-            cold ? std::vector<std::string>{appFolder()} : std::vector<std::string>{});
+    const Probe probe = menuProbe();
+    struct Kind {
+        const char* name;
+        std::vector<std::string> args, cold;
+    };
+    const std::vector<Kind> kinds{
+        {"bare", {gSelf, "--bare-window"}, {}},
+        {"menu", {appFolder() + "/Orbalis"}, {}},
+        {"bare cold", {gSelf, "--bare-window"}, {gSelf, kMenuGif}},
+        {"menu cold", {appFolder() + "/Orbalis"}, {appFolder()}},
+    };
+    int round = 0;
+    for (auto _ : state) {
+        double menuSeconds = 0;
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            const Kind& kind = kinds[round % 2 ? kinds.size() - 1 - i : i];
+            const Run r = startAndWatch(kind.args, probe, kind.cold);
+            if (r.seconds < 0) {
+                state.SkipWithError((std::string(kind.name) + ": the window never showed its pixels").c_str());
+                return;
+            }
+            Series& series = gSeries[kind.name];
+            series.seconds.push_back(r.seconds);
+            series.peakKiB = std::max(series.peakKiB, r.peakKiB);
+            if (std::string(kind.name) == "menu")
+                menuSeconds = r.seconds;
+        }
+        state.SetIterationTime(menuSeconds);
+        ++round;
+    }
+    for (const auto& [name, series] : gSeries) {
+        std::string key = name;
+        std::replace(key.begin(), key.end(), ' ', '_');
+        state.counters[key + "_ms"] = median(series.seconds) * 1e3;
+        state.counters[key + "_peak_MiB"] = double(series.peakKiB) / 1024.0;
+    }
 }
 
-void BM_StartupBareQtWindow(benchmark::State& state)
-{
-    const bool cold = state.range(0) != 0;
-    measure(state, {gSelf, "--bare-window"}, menuProbe(), cold ? "bare cold" : "bare",
-            cold ? std::vector<std::string>{gSelf, kMenuGif} : std::vector<std::string>{});
-}
-
-// Interleaved, so that a change in the machine's load falls on both.
-BENCHMARK(BM_StartupBareQtWindow)
-    ->Arg(0)
-    ->ArgName("cold")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(9);
-BENCHMARK(BM_StartupMenu)->Arg(0)->ArgName("cold")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
-BENCHMARK(BM_StartupBareQtWindow)
-    ->Arg(1)
-    ->ArgName("cold")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(9);
-BENCHMARK(BM_StartupMenu)->Arg(1)->ArgName("cold")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(BM_StartupInterleaved)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 }
 
 int main(int argc, char** argv)
@@ -237,9 +245,13 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     for (const char* kind : {"", " cold"}) {
         const std::string menu = std::string("menu") + kind, bare = std::string("bare") + kind;
-        if (gMean.count(menu) && gMean.count(bare))
-            std::printf("start-up%s to the painted menu: %.1f ms, bare Qt window with its GIF: %.1f ms, ratio %.2f\n",
-                        kind, gMean[menu] * 1e3, gMean[bare] * 1e3, gMean[menu] / gMean[bare]);
+        if (gSeries.count(menu) && gSeries.count(bare)) {
+            const double m = median(gSeries[menu].seconds), b = median(gSeries[bare].seconds);
+            std::printf("start-up%s to the painted menu: %.1f ms, bare Qt window with its GIF: %.1f ms, ratio %.2f "
+                        "(medians of %zu rounds); peak memory %.1f MiB, bare %.1f MiB\n",
+                        kind, m * 1e3, b * 1e3, m / b, gSeries[menu].seconds.size(),
+                        double(gSeries[menu].peakKiB) / 1024.0, double(gSeries[bare].peakKiB) / 1024.0);
+        }
     }
     return 0;
 }

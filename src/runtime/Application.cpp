@@ -3,6 +3,7 @@
 #include "runtime/Form.h"
 #include "runtime/Handler.h"
 #include "runtime/MsgBox.h"
+#include "runtime/Prefetch.h"
 #include "runtime/Rounding.h"
 #include "runtime/RuntimeError.h"
 
@@ -109,19 +110,29 @@ bool runHandler(const std::function<void()>& body)
     return false;
 }
 
+QStringList fontFiles()
+{
+    QStringList files;
+    for (const char* f : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf",
+                          "LiberationSans-BoldItalic.ttf"}) {
+        const QString path = QStringLiteral("/usr/share/fonts/truetype/liberation2/") + QString::fromLatin1(f);
+        if (QFile::exists(path))
+            files << path;
+    }
+    return files;
+}
+
 void installFonts()
 {
     static bool done = false;
     if (done)
         return;
     done = true;
-    const char* files[] = {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf",
-                           "LiberationSans-BoldItalic.ttf"};
-    for (const char* f : files) {
-        const QString path = QStringLiteral("/usr/share/fonts/truetype/liberation2/") + QString::fromLatin1(f);
-        if (QFile::exists(path))
-            QFontDatabase::addApplicationFont(path);
-    }
+    // Only the files the system does not already offer: adding one costs a
+    // reading of the whole font.
+    const QStringList files = fontFiles();
+    for (const QString& path : prefetch::waitFontConfiguration(files))
+        QFontDatabase::addApplicationFont(path);
     const QString liberation = QStringLiteral("Liberation Sans");
     QFont::insertSubstitution(QStringLiteral("Arial"), liberation);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), liberation);

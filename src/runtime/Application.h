@@ -30,6 +30,9 @@ private:
 // Serif are drawn with Liberation Sans, metric-compatible with Arial.
 void installFonts();
 
+// The font files installFonts makes sure of.
+QStringList fontFiles();
+
 // A font of the layouts, sized in points at 96 dots per inch so that text
 // takes the same room on every screen.
 QFont layoutFont(const QString& family, double points, bool bold = false, bool italic = false);

@@ -1,5 +1,6 @@
 #include "runtime/DataPath.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -62,5 +63,16 @@ QString appFolderFrom(const QString& executableFolder)
     if (folder.endsWith(u'/') || folder.endsWith(u'\\'))
         folder.chop(1);
     return folder;
+}
+
+QString executableFolder(const char* argv0)
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    // Where the toolkit will find it once it is up.
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    if (self.exists())
+        return QFileInfo(self.canonicalFilePath()).path();
+    return argv0 ? QFileInfo(QFile::decodeName(argv0)).absolutePath() : QString();
 }
 }

@@ -15,4 +15,8 @@ QString resolvePath(const QString& programPath);
 // The application folder from the executable's folder, without a trailing
 // separator: in the root folder, the folder is empty ("\Media\..." follows).
 QString appFolderFrom(const QString& executableFolder);
+
+// The running executable's folder, as QCoreApplication::applicationDirPath()
+// gives it, also before the application object exists.
+QString executableFolder(const char* argv0);
 }

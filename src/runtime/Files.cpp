@@ -1,6 +1,7 @@
 #include "runtime/Files.h"
 
 #include "runtime/DataPath.h"
+#include "runtime/Prefetch.h"
 #include "runtime/RuntimeError.h"
 
 #include <QBuffer>
@@ -75,6 +76,13 @@ QByteArray readFileBytes(const QString& path)
 }
 
 QImage loadPicture(const QString& path)
+{
+    if (std::optional<QImage> ahead = prefetch::takePicture(path))
+        return *std::move(ahead);
+    return loadPictureFromDisk(path);
+}
+
+QImage loadPictureFromDisk(const QString& path)
 {
     QByteArray bytes = readFileBytes(path);
     QBuffer buffer(&bytes);

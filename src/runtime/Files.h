@@ -9,8 +9,13 @@ namespace rt {
 QByteArray readFileBytes(const QString& path);
 
 // A GIF (or any picture Qt reads) from the data folder. A missing file or one
-// that does not decode is a run-time error.
+// that does not decode is a run-time error. A picture decoded ahead at
+// start (runtime/Prefetch.h) is taken from there, once.
 QImage loadPicture(const QString& path);
+
+// The same, always from the disk, never from what was decoded ahead
+// (runtime/Prefetch.h). Safe on any thread.
+QImage loadPictureFromDisk(const QString& path);
 
 // Whether a program path names an existing file.
 bool fileExists(const QString& path);

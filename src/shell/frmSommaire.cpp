@@ -4,6 +4,7 @@
 #include "controls/FXTimer.h"
 #include "runtime/Files.h"
 #include "runtime/MsgBox.h"
+#include "runtime/Prefetch.h"
 #include "runtime/Random.h"
 #include "runtime/RuntimeError.h"
 #include "shell/Ecrans.h"
@@ -55,14 +56,31 @@ frmSommaire::frmSommaire()
     rt::on(Timer1, &FXTimer::Timer, this, &frmSommaire::Timer1_Timer);
 }
 
+namespace {
+const QString kFond = QStringLiteral("\\Sommaire\\sommaire.gif");
+const QString kAllume = QStringLiteral("\\Sommaire\\sommaire2.gif");
+const QString kZones = QStringLiteral("\\Hspot\\Hspot.HSP");
+QString son(int n) { return QStringLiteral("\\Media\\son") + QString::number(n) + QStringLiteral(".wav"); }
+}
+
 void frmSommaire::Form_Load()
 {
-    setPicture(rt::loadPicture(Chemin + QStringLiteral("\\Sommaire\\sommaire.gif")));
-    FXShape1->setPicture(rt::loadPicture(Chemin + QStringLiteral("\\Sommaire\\sommaire2.gif")));
-    FXShape1->setHotSpotFile(Chemin + QStringLiteral("\\Hspot\\Hspot.HSP"));
+    setPicture(rt::loadPicture(Chemin + kFond));
+    FXShape1->setPicture(rt::loadPicture(Chemin + kAllume));
+    FXShape1->setHotSpotFile(Chemin + kZones);
     for (int n = 1; n <= 6; ++n)
-        Sons(n) = LireFichier(Chemin + QStringLiteral("\\Media\\son") + QString::number(n) + QStringLiteral(".wav"));
+        Sons(n) = LireFichier(Chemin + son(n));
 }
+
+void frmSommaire::AnticiperLecture(const QString& chemin)
+{
+    QStringList fichiers{chemin + kFond, chemin + kAllume, chemin + kZones};
+    for (int n = 1; n <= 6; ++n)
+        fichiers << chemin + son(n);
+    rt::prefetch::files(fichiers);
+}
+
+void frmSommaire::AnticiperImages(const QString& chemin) { rt::prefetch::pictures({chemin + kFond, chemin + kAllume}); }
 
 void frmSommaire::Form_Activate()
 {

@@ -11,6 +11,12 @@ class frmSommaire : public rt::Form {
 public:
     frmSommaire();
 
+    // Head starts on what Form_Load reads from the data folder chemin: the
+    // system reads the files ahead (from the very start), and the pictures
+    // are decoded on threads of their own (once the application exists).
+    static void AnticiperLecture(const QString& chemin);
+    static void AnticiperImages(const QString& chemin);
+
     // The value of HotSpotLit that lights nothing.
     static constexpr int kAucun = 12;
 

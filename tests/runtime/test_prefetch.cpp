@@ -1,0 +1,119 @@
+#include "runtime/Application.h"
+#include "runtime/Files.h"
+#include "runtime/Prefetch.h"
+#include "runtime/RuntimeError.h"
+#include "support/TestMain.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// Two different pictures of the data folder.
+QByteArray gif(int which)
+{
+    QFile f(QStringLiteral(ORBALIS_DATA_DIR) +
+            (which == 1 ? QStringLiteral("/Media/Fondmusic1.gif") : QStringLiteral("/Media/Fondmusic.gif")));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+rt::ErrorKind kindOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const rt::RuntimeError& e) {
+        return e.kind();
+    }
+    return rt::ErrorKind(-1);
+}
+}
+
+class TestPrefetch : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+private Q_SLOTS:
+    void aheadGivesTheDiskPictureOnceThenTheDiskAgain()
+    {
+        const QString path = dir.path() + QStringLiteral("/un.gif");
+        write(path, gif(1));
+        const QImage plain = rt::loadPictureFromDisk(path);
+        QVERIFY(!plain.isNull());
+
+        rt::prefetch::pictures({path});
+        const QImage ahead = rt::loadPicture(path);
+        QCOMPARE(ahead, plain);
+        QCOMPARE(ahead.format(), plain.format());
+
+        // Taken once: the next load reads the file as it is now.
+        write(path, gif(2));
+        QVERIFY(!rt::prefetch::takePicture(path).has_value());
+        QCOMPARE(rt::loadPicture(path), rt::loadPictureFromDisk(path));
+        QVERIFY(rt::loadPicture(path) != plain);
+    }
+
+    void aheadUnderItsExactPathOnly()
+    {
+        const QString path = dir.path() + QStringLiteral("/deux.gif");
+        write(path, gif(2));
+        rt::prefetch::pictures({path});
+        QVERIFY(!rt::prefetch::takePicture(dir.path() + QStringLiteral("/DEUX.gif")).has_value());
+        QVERIFY(rt::prefetch::takePicture(path).has_value());
+    }
+
+    // A picture that did not decode ahead is loaded again where it is used,
+    // and fails there exactly as it would have without the head start.
+    void errorsStillComeWhereThePictureIsUsed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("exists");
+        const QByteArray whole = gif(1);
+        QTest::newRow("missing") << "absent.gif" << QByteArray() << false;
+        QTest::newRow("cut short") << "court.gif" << whole.left(whole.size() - 8) << true;
+        QTest::newRow("not a picture") << "texte.gif" << QByteArray("pas une image\n") << true;
+    }
+    void errorsStillComeWhereThePictureIsUsed()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, exists);
+        const QString path = dir.path() + u'/' + name;
+        if (exists)
+            write(path, bytes);
+        const rt::ErrorKind plain = kindOf([&] { rt::loadPictureFromDisk(path); });
+        QVERIFY(plain != rt::ErrorKind(-1));
+        rt::prefetch::pictures({path});
+        QCOMPARE(kindOf([&] { rt::loadPicture(path); }), plain);
+    }
+
+    void fontFilesTheSystemOffersAreNotAddedAgain()
+    {
+#if !defined(ORBALIS_HAVE_FONTCONFIG)
+        QSKIP("built without the font configuration library");
+#else
+        const QStringList system = rt::fontFiles();
+        if (system.isEmpty())
+            QSKIP("the Liberation fonts are not installed");
+        // A copy the configuration has never seen, and a file that does not exist.
+        const QString copy = dir.path() + QStringLiteral("/copie.ttf");
+        QVERIFY(QFile::copy(system.first(), copy));
+        const QString absent = dir.path() + QStringLiteral("/absente.ttf");
+        const QStringList asked = system + QStringList{copy, absent};
+        rt::prefetch::startFontConfiguration(asked);
+        QCOMPARE(rt::prefetch::waitFontConfiguration(asked), (QStringList{copy, absent}));
+        // Asked about other files than it was started for: all of them are to add.
+        QCOMPARE(rt::prefetch::waitFontConfiguration({copy}), QStringList{copy});
+#endif
+    }
+};
+
+ORBALIS_TEST_MAIN(TestPrefetch)
+#include "test_prefetch.moc"
