@@ -1,0 +1,96 @@
+// The real program's audio output, on SDL's disk driver: with the menu left
+// alone it closes (SDL's audio thread ends, nothing more is written); the
+// pointer onto a tile opens it again and the tile's sound is heard; left
+// alone again, it closes again.
+#include "controls/HotSpotMap.h"
+#include "support/TestMain.h"
+#include "support/VirtualScreen.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace {
+const QPoint kLayer(120, 49);
+
+// SDL's audio threads of a process (SDLAudioP<n> while its output is open).
+int audioThreads(qint64 pid)
+{
+    int n = 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("SDLAudio"))
+            ++n;
+    }
+    return n;
+}
+
+qint64 nonSilentSamples(const QString& raw)
+{
+    QFile f(raw);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = f.readAll();
+    const auto* s = reinterpret_cast<const qint16*>(bytes.constData());
+    qint64 n = 0;
+    for (qsizetype i = 0; i < bytes.size() / 2; ++i)
+        n += s[i] != 0;
+    return n;
+}
+}
+
+class TestAudioE2E : public QObject {
+    Q_OBJECT
+    e2e::VirtualScreen x{450};
+
+private Q_SLOTS:
+    void initTestCase() { ORBALIS_E2E_START(x, "Xvfb", "xdotool"); }
+    void cleanupTestCase() { x.stop(); }
+
+    void idleMenuClosesTheOutputAndAToneOpensIt()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString raw = dir.filePath(QStringLiteral("out.raw"));
+        QProcessEnvironment env = x.environment();
+        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk"));
+        env.insert(QStringLiteral("SDL_DISKAUDIOFILE"), raw);
+        QProcess app;
+        auto stop = qScopeGuard([&] { e2e::end(app); });
+        app.setProcessEnvironment(env);
+        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        app.start(e2e::programPath(), {});
+        QVERIFY(app.waitForStarted());
+        const QString menu = x.waitFor(QStringLiteral("^Orbalis$"), 20000);
+        QVERIFY2(!menu.isEmpty(), "the menu window did not appear");
+        const QRect window = x.geometryOf(menu);
+        const qint64 pid = app.processId();
+
+        // Opened after the first paint, then closed for quiet.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(raw), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(audioThreads(pid), 0, 60000);
+        const qint64 size = QFile(raw).size();
+        QThread::msleep(1000);
+        QCOMPARE(QFile(raw).size(), size);
+        QCOMPARE(nonSilentSamples(raw), 0);
+
+        // A tile under the pointer: its sound, on a reopened output.
+        const controls::HotSpotMap map =
+            controls::HotSpotMap::load(QStringLiteral(ORBALIS_DATA_DIR) + QStringLiteral("\\Hspot\\Hspot.HSP"));
+        const QRect spot = map.spot(5).bounds.toAlignedRect().translated(kLayer);
+        x.pointer(window.topLeft() + spot.center() - QPoint(10, 0));
+        x.pointer(window.topLeft() + spot.center());
+        QTRY_VERIFY_WITH_TIMEOUT(nonSilentSamples(raw) > 1000, 20000);
+
+        // Alone again: closed again, and the program goes on.
+        QTRY_COMPARE_WITH_TIMEOUT(audioThreads(pid), 0, 60000);
+        QVERIFY(app.state() == QProcess::Running);
+    }
+};
+
+ORBALIS_TEST_MAIN(TestAudioE2E)
+#include "test_audio_e2e.moc"
