@@ -23,7 +23,8 @@ if [ "${ORBALIS_SKIP_SANITIZE:-0}" != 1 ]; then
   # Leak reports from the system's graphics and font libraries are not ours.
   export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-  ctest --test-dir "$here/build-asan" -j "$jobs" --output-on-failure -LE e2e
+  # The package of a sanitizer build is not one to install.
+  ctest --test-dir "$here/build-asan" -j "$jobs" --output-on-failure -LE "e2e|install"
 fi
 
 # A short run of every fuzz target (scripts/fuzz.sh 600 for a real search).

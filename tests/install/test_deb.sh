@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build folder, unpacks it into a scratch
-# root, checks what a desktop needs of it, and starts the unpacked program from
-# its launcher on a virtual screen until its menu window shows the menu.
+# root and checks what a desktop needs of it; then installs it on this machine
+# with apt-get, as a teacher would, starts the installed program from its
+# launcher on a virtual screen until its menu window shows the menu, and
+# removes it again. Where apt-get cannot install (not root, or a package of
+# that name already installed here, which the test leaves alone), the
+# unpacked program is started instead and the test says so.
 #
 #   test_deb.sh <build folder> <source folder>
 set -uo pipefail
@@ -12,10 +16,16 @@ work=$(mktemp -d)
 failures=0
 app_pid=
 xvfb_pid=
+installed=
+
+remove_package() {
+  DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -qq orbalis >"$work/remove.log" 2>&1
+}
 
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  [ -n "$installed" ] && remove_package
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -129,6 +139,30 @@ done
 man=$root/usr/share/man/man6/orbalis.6.gz
 check "man page renders" grep -q 'orbalis' <<<"$(MANWIDTH=80 man -l "$man" 2>/dev/null | grep -A1 '^NAME')"
 
+# ------------------------------------------------------------------ install
+# apt-get resolves the dependencies against this machine's packages, as on a
+# teacher's computer; the package is removed again at the end.
+launcher=$root/usr/bin/orbalis
+running_app=$app
+if [ "$(id -u)" -ne 0 ]; then
+  echo "note: not root, apt-get install skipped; the unpacked program is started"
+elif dpkg-query -W -f='${Status}' orbalis 2>/dev/null | grep -q 'install ok installed'; then
+  echo "note: a package orbalis is already installed here and left alone; the unpacked program is started"
+else
+  if DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" \
+      >"$work/install.log" 2>&1; then
+    installed=1
+    ok "apt-get install ./$(basename "$deb")"
+    check "installed: launcher on the PATH" test "$(command -v orbalis)" = /usr/bin/orbalis
+    check "installed: dpkg knows its files" grep -qx /usr/lib/orbalis/Orbalis <<<"$(dpkg -L orbalis)"
+    launcher=/usr/bin/orbalis
+    running_app=/usr/lib/orbalis
+  else
+    cat "$work/install.log"
+    fail "apt-get install ./$(basename "$deb")"
+  fi
+fi
+
 # ------------------------------------------------------------------ start
 # A display of our own, from 700 up, above the numbers the other tests of the
 # program try. Tests look for free displays at
@@ -162,7 +196,7 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 
-(cd / && exec env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$root/usr/bin/orbalis") >"$work/app.log" 2>&1 &
+(cd / && exec env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$launcher") >"$work/app.log" 2>&1 &
 app_pid=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Orbalis$' 2>/dev/null | head -1)
 if [ -z "$window" ]; then
@@ -171,7 +205,7 @@ if [ -z "$window" ]; then
 else
   ok "menu window shown"
   exe=$(readlink "/proc/$app_pid/exe" 2>/dev/null)
-  check "the unpacked program is the one running" test "$exe" = "$app/Orbalis"
+  check "the program started is the one running ($exe)" test "$exe" = "$running_app/Orbalis"
   eval "$(xdotool getwindowgeometry --shell "$window")"
   check "menu window 640x480 (${WIDTH}x${HEIGHT})" test "${WIDTH}x${HEIGHT}" = 640x480
   # The menu picture came from the unpacked data folder: its title band
@@ -186,6 +220,22 @@ else
     sleep 0.25
   done
   check "menu picture painted (differing pixels: $diff_pixels)" test -n "$same"
+fi
+
+# ------------------------------------------------------------------ remove
+if [ -n "$installed" ]; then
+  kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+  app_pid=
+  if remove_package; then
+    installed=
+    ok "apt-get remove --purge orbalis"
+    check "removed: no launcher left" test ! -e /usr/bin/orbalis
+    check "removed: no program folder left" test ! -e /usr/lib/orbalis
+    check "removed: no desktop entry left" test ! -e "/usr/share/applications/$(basename "$desktop")"
+  else
+    cat "$work/remove.log"
+    fail "apt-get remove --purge orbalis"
+  fi
 fi
 
 echo "$failures failed"
