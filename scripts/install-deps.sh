@@ -7,7 +7,7 @@ PKGS=(
   build-essential cmake pkg-config ninja-build
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
-  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev libxvidcore-dev
   fonts-liberation2 fonts-dejavu-core libfontconfig-dev
   libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick sox openbox

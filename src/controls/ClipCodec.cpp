@@ -83,6 +83,7 @@ namespace {
 class CodecClip final : public ClipDecoder {
 public:
     explicit CodecClip(Input input) : input_(std::move(input)) { }
+    const char* engine() const override { return "codec libraries"; }
     bool hasSoundTrack() const override;
     bool decodeSound(int rate, std::size_t maxBytes, std::vector<std::uint8_t>& pcm,
                      const std::function<bool()>& stop) override;

@@ -10,22 +10,36 @@ namespace controls {
 namespace {
 using Opener = ClipDecoder* (*)(const char*);
 
-// The module beside the executable (as installed), else the build's own.
-Opener opener()
+// A module beside the executable (as installed), else the build's own; its
+// entry, or nullptr. A module once loaded stays for the program's life.
+Opener load(const char* name, const char* entry)
+{
+    QStringList folders;
+    if (QCoreApplication::instance())
+        folders << QCoreApplication::applicationDirPath();
+    folders << QStringLiteral(ORBALIS_APP_DIR);
+    for (const QString& folder : folders) {
+        QLibrary module(folder + QLatin1Char('/') + QLatin1String(name));
+        if (module.load())
+            if (auto f = reinterpret_cast<Opener>(module.resolve(entry)))
+                return f;
+    }
+    return nullptr;
+}
+
+Opener mpeg4()
+{
+    static const Opener found = load("orbalis_mpeg4", "orbalisOpenMpeg4Clip");
+    return found;
+}
+
+Opener codecLibraries()
 {
     static const Opener found = [] {
-        QStringList folders;
-        if (QCoreApplication::instance())
-            folders << QCoreApplication::applicationDirPath();
-        folders << QStringLiteral(ORBALIS_APP_DIR);
-        for (const QString& folder : folders) {
-            QLibrary module(folder + QStringLiteral("/orbalis_clip"));
-            if (module.load())
-                if (auto f = reinterpret_cast<Opener>(module.resolve("orbalisOpenClip")))
-                    return f;  // kept loaded for the program's life
-        }
-        std::fprintf(stderr, "Orbalis: module orbalis_clip introuvable, les vidéos ne seront pas montrées\n");
-        return Opener(nullptr);
+        const Opener f = load("orbalis_clip", "orbalisOpenClip");
+        if (!f)
+            std::fprintf(stderr, "Orbalis: module orbalis_clip introuvable, les vidéos ne seront pas montrées\n");
+        return f;
     }();
     return found;
 }
@@ -33,9 +47,13 @@ Opener opener()
 
 std::unique_ptr<ClipDecoder> ClipDecoder::open(const QByteArray& nativePath)
 {
-    const Opener open = opener();
+    // The small module first: what it does not take goes to the codec libraries.
+    if (const Opener small = mpeg4())
+        if (ClipDecoder* clip = small(nativePath.constData()))
+            return std::unique_ptr<ClipDecoder>(clip);
+    const Opener open = codecLibraries();
     return std::unique_ptr<ClipDecoder>(open ? open(nativePath.constData()) : nullptr);
 }
 
-bool ClipDecoder::available() { return opener() != nullptr; }
+bool ClipDecoder::available() { return codecLibraries() != nullptr; }
 }

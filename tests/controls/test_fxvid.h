@@ -1,7 +1,8 @@
 #pragma once
-// Writes the small AVI clips the video tests play: MJPEG pictures of a known
-// colour per half of the clip (with a white square crossing it, so motion
-// shows) and, if asked, a PCM sound track of a 440 Hz tone.
+// Writes the small AVI clips the video tests play: MJPEG (or MPEG-4, the
+// program's own kind) pictures of a known colour per half of the clip (with a
+// white square crossing it, so motion shows) and, if asked, a PCM sound track
+// of a 440 Hz tone.
 #include <QColor>
 #include <QString>
 #include <cmath>
@@ -21,6 +22,9 @@ struct ClipSettings {
     bool sound = true;
     QColor first = QColor(200, 30, 30);   // first half of the frames
     QColor second = QColor(30, 60, 200);  // second half
+    AVCodecID codec = AV_CODEC_ID_MJPEG;
+    const char* fourcc = nullptr;  // the picture stream's tag, when not the muxer's own
+    int bFrames = 0;               // MPEG-4 only: pictures stored out of their order
 };
 
 inline void rgbToYuv(const QColor& c, int& y, int& u, int& v)
@@ -51,17 +55,26 @@ inline bool write(const QString& path, const ClipSettings& clip = {})
     if (avformat_alloc_output_context2(&oc, nullptr, "avi", file.constData()) < 0)
         return false;
 
-    const AVCodec* vcodec = avcodec_find_encoder(AV_CODEC_ID_MJPEG);
+    const AVCodec* vcodec = avcodec_find_encoder(clip.codec);
     AVStream* vs = avformat_new_stream(oc, nullptr);
     AVCodecContext* venc = avcodec_alloc_context3(vcodec);
     venc->width = clip.width;
     venc->height = clip.height;
     venc->time_base = AVRational{1, clip.fps};
-    venc->pix_fmt = AV_PIX_FMT_YUVJ420P;
-    venc->color_range = AVCOL_RANGE_JPEG;
+    if (clip.codec == AV_CODEC_ID_MJPEG) {
+        venc->pix_fmt = AV_PIX_FMT_YUVJ420P;
+        venc->color_range = AVCOL_RANGE_JPEG;
+    } else {
+        venc->pix_fmt = AV_PIX_FMT_YUV420P;
+        venc->max_b_frames = clip.bFrames;
+        venc->gop_size = 12;
+        venc->bit_rate = 400000;
+    }
     if (avcodec_open2(venc, vcodec, nullptr) < 0)
         return false;
     avcodec_parameters_from_context(vs->codecpar, venc);
+    if (clip.fourcc)
+        vs->codecpar->codec_tag = MKTAG(clip.fourcc[0], clip.fourcc[1], clip.fourcc[2], clip.fourcc[3]);
     vs->time_base = venc->time_base;
 
     AVStream* as = nullptr;
@@ -104,6 +117,16 @@ inline bool write(const QString& path, const ClipSettings& clip = {})
         int y, u, v, wy, wu, wv;
         rgbToYuv(i < clip.frames / 2 ? clip.first : clip.second, y, u, v);
         rgbToYuv(Qt::white, wy, wu, wv);
+        if (clip.codec != AV_CODEC_ID_MJPEG) {
+            // MPEG-4 pictures are in the video range: 16-235, 16-240.
+            auto range = [](int& luma, int& cb, int& cr) {
+                luma = 16 + luma * 219 / 255;
+                cb = 128 + (cb - 128) * 224 / 255;
+                cr = 128 + (cr - 128) * 224 / 255;
+            };
+            range(y, u, v);
+            range(wy, wu, wv);
+        }
         const int side = clip.height / 4;
         const int sx = (clip.width - side) * i / std::max(1, clip.frames - 1);
         const int sy = (clip.height - side) / 2;

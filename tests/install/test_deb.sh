@@ -60,10 +60,10 @@ check "section" test "$(field Section)" = education
 check "maintainer" grep -q '<.*@.*>' <<<"$(field Maintainer)"
 
 # The dependencies: the ones opened at run time, named by hand, and those
-# computed from the linked libraries of the program and of the clip module.
+# computed from the linked libraries of the program and of the clip modules.
 depends=$(field Depends)
 echo "Depends: $depends"
-for p in libsdl2-mixer-2.0-0 timgm6mb-soundfont fonts-liberation2 libqt6widgets6 libavcodec libavformat libswscale; do
+for p in libsdl2-mixer-2.0-0 timgm6mb-soundfont fonts-liberation2 libqt6widgets6 libavcodec libavformat libswscale libxvidcore; do
   check "depends on $p" grep -Eq "(^|, )$p[0-9a-z.-]*( |,|$)" <<<"$depends"
 done
 # Each dependency is a package this machine has, at a version that satisfies it.
@@ -88,10 +88,13 @@ check "launcher on the PATH" test -x "$root/usr/bin/orbalis"
 check "executable" test -x "$app/Orbalis"
 check "clip module" test -f "$app/orbalis_clip.so"
 check "clip module links the codec libraries" grep -q 'libavcodec' <<<"$(readelf -d "$app/orbalis_clip.so")"
+check "small clip module" test -f "$app/orbalis_mpeg4.so"
+check "small clip module links its decoder only" \
+  bash -c '! grep -q libav <<<"$1" && grep -q libxvidcore <<<"$1"' _ "$(readelf -d "$app/orbalis_mpeg4.so")"
 
 # The whole data folder, file for file.
 (cd "$src/data" && find . -type f | LC_ALL=C sort) >"$work/data.list"
-(cd "$app" && find . -type f ! -name Orbalis ! -name orbalis_clip.so | LC_ALL=C sort) >"$work/installed.list"
+(cd "$app" && find . -type f ! -name Orbalis ! -name orbalis_clip.so ! -name orbalis_mpeg4.so | LC_ALL=C sort) >"$work/installed.list"
 if diff -u "$work/data.list" "$work/installed.list" >"$work/data.diff"; then
   ok "data folder beside the executable ($(wc -l <"$work/data.list") files)"
 else

@@ -1,0 +1,530 @@
+// Memory over a whole visit: the real program started once on a virtual X
+// screen of its own, each of the twelve screens opened from the menu, used a
+// little the way a child would, and closed back to the menu. The program's
+// resident memory (VmRSS) and its peak so far (VmHWM) are read from the kernel
+// after each screen; beside it, in the same run, the peak of the bare Qt
+// window (bench_startup --bare-window) shown for the same time.
+//
+//   bench_visit                   the benchmark (Google Benchmark options apply)
+//   bench_visit --steps           one visit, the figures after each screen
+//   bench_visit --steps FILE      the same, and the program's mappings at the
+//                                 end of the visit (/proc/<pid>/smaps) in FILE
+//
+// Needs Xvfb and xdotool (the virtual screen is started here); run it through
+// bench/memory/visit.sh.
+#include "anthem/BoutonBascule.h"
+#include "anthem/frmMusic.h"
+#include "controls/FXShape.h"
+#include "controls/HotSpotMap.h"
+#include "controls/ImageList.h"
+#include "controls/Label.h"
+#include "controls/Toolbar.h"
+#include "euro/frmEuro.h"
+#include "quiz/frmQuiz.h"
+#include "readers/Lecteurs.h"
+#include "runtime/Application.h"
+#include "runtime/Files.h"
+#include "shell/Module1.h"
+#include "support/VirtualScreen.h"
+
+#include "BuildSettings.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace {
+const QString kData = QStringLiteral(ORBALIS_SOURCE_DIR "/data");
+const QPoint kLayer(120, 49);  // the menu's hot-spot layer
+const int kWait = 20000;
+
+// KiB of one field of /proc/<pid>/status.
+long statusKiB(qint64 pid, const char* field)
+{
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+struct Step {
+    QString name;
+    double rssMiB, peakMiB;
+};
+
+// Where the screens' controls lie, from the screens' own layouts.
+struct Layouts {
+    QPoint toolbar7, toolbar16;                             // costumes and table
+    QPoint euroLevel2, euroFrance, euroSolution, euroBack;  // the euro screen's toolbar
+    QPoint anthemToggle, anthemBack;
+    QPoint quizFlag, quizAnswer, quizBack;
+    QPoint ecole;
+
+    Layouts()
+    {
+        Module1::Chemin = kData;
+        {
+            ImageList images;
+            Lecteurs::remplirDrapeaux(&images);
+            Toolbar bar;
+            bar.setImageList(&images);
+            Lecteurs::ajouterBoutons(&bar);
+            bar.setGeometry(0, 0, 640, 50);
+            toolbar7 = bar.buttonRect(7).center();
+            toolbar16 = bar.buttonRect(16).center();
+        }
+        {
+            frmEuro euro;
+            auto button = [&](int i) {
+                return euro.Bouton->geometry().topLeft() + euro.Bouton->buttonRect(i).center();
+            };
+            euroLevel2 = button(frmEuro::kNiveau1 + 1);
+            euroFrance = button(7);
+            euroSolution = button(frmEuro::kSolution);
+            euroBack = button(24);
+        }
+        {
+            frmMusic music;
+            anthemToggle = music.Check1->geometry().center();
+            anthemBack = music.FXShape1->geometry().center();
+        }
+        {
+            frmQuiz quiz;
+            quiz.resize(640, 480);
+            quizFlag = quiz.Bouton->mapTo(&quiz, quiz.Bouton->buttonRect(4).center());
+            quizAnswer = quiz.LblReponse[1]->geometry().center();
+            quizBack = quiz.FXShape2->geometry().center();
+        }
+        // The school's layer is 374 by 434 pixels, its map stretched to it.
+        const controls::HotSpotMap map = controls::HotSpotMap::load(kData + QStringLiteral("\\Hspot\\Hspotecole.hsp"));
+        const QPointF tableau = map.spot(5).bounds.center();
+        ecole = QPoint(16, 14) +
+                QPoint(int(tableau.x() * 374 / map.size().width()), int(tableau.y() * 434 / map.size().height()));
+    }
+};
+
+// Each state's capital in a map's layer, by hot spot, as the geography
+// generator placed it.
+QList<QPoint> capitales(const QString& carte)
+{
+    QList<QPoint> out(15);
+    QFile f(QStringLiteral(ORBALIS_SOURCE_DIR "/content/geo/capitals-") + carte + QStringLiteral(".txt"));
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : f.readAll().split('\n')) {
+            const QList<QByteArray> t = line.simplified().split(' ');
+            if (t.size() >= 4 && !line.startsWith('#') && t[0].toInt() >= 0 && t[0].toInt() < 15)
+                out[t[0].toInt()] = QPointF(t[t.size() - 2].toDouble(), t[t.size() - 1].toDouble()).toPoint();
+        }
+    return out;
+}
+
+class Visit {
+public:
+    explicit Visit(e2e::VirtualScreen& x, const Layouts& l) : x_(x), l_(l) { }
+    // Where the program's mappings are copied at the end of the visit.
+    void keepMappings(const QString& path) { smapsTo_ = path; }
+
+    // One whole visit; false (with a reason on stderr) when a screen did not
+    // open or close as it should.
+    bool run(std::vector<Step>& steps)
+    {
+        QProcess app;
+        auto end = qScopeGuard([&] { e2e::end(app); });
+        if (!x_.launch(app))
+            return fail("the program did not start");
+        pid_ = app.processId();
+        menu_ = x_.waitFor(QStringLiteral("^Orbalis$"), kWait);
+        if (menu_.isEmpty())
+            return fail("the menu did not appear");
+        m_ = x_.geometryOf(menu_);
+        QThread::msleep(1000);
+        const controls::HotSpotMap map = controls::HotSpotMap::load(kData + QStringLiteral("\\Hspot\\Hspot.HSP"));
+        for (int h = 0; h < 12; ++h)
+            tiles_[h] = m_.topLeft() + kLayer + map.spot(h).bounds.center().toPoint();
+        note(steps, QStringLiteral("menu"));
+
+        const std::vector<std::pair<const char*, std::function<bool()>>> screens = {
+            {"0 parlement", [&] { return reader(0, QPoint(59, 109), QPoint(602, 447), QPoint(300, 90)); }},
+            {"1+11 maps", [&] { return maps(); }},
+            {"2 puzzle", [&] { return puzzle(); }},
+            {"3 euro", [&] { return euro(); }},
+            {"4 ecole", [&] { return reader(4, l_.ecole, QPoint(609, 451), l_.ecole); }},
+            {"5 fiche", [&] { return fiche(); }},
+            {"6 mode", [&] { return reader(6, l_.toolbar7, l_.toolbar16); }},
+            {"7 union", [&] { return reader(7, QPoint(154, 91), QPoint(29, 450)); }},
+            {"8 anthem", [&] { return anthem(); }},
+            {"9 table", [&] { return reader(9, l_.toolbar7, l_.toolbar16); }},
+            {"10 quiz", [&] { return quiz(); }},
+        };
+        for (const auto& [name, visit] : screens) {
+            if (!visit())
+                return fail(QStringLiteral("%1: did not go as planned").arg(QString::fromLatin1(name)));
+            if (app.state() != QProcess::Running)
+                return fail(QStringLiteral("%1: the program ended").arg(QString::fromLatin1(name)));
+            note(steps, QString::fromLatin1(name));
+        }
+        if (!smapsTo_.isEmpty()) {
+            QFile in(QStringLiteral("/proc/%1/smaps").arg(pid_)), out(smapsTo_);
+            if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+                out.write(in.readAll());
+        }
+        return true;
+    }
+
+private:
+    bool fail(const QString& why)
+    {
+        std::fprintf(stderr, "bench_visit: %s\n", qPrintable(why));
+        return false;
+    }
+
+    void note(std::vector<Step>& steps, const QString& name)
+    {
+        steps.push_back({name, statusKiB(pid_, "VmRSS") / 1024.0, statusKiB(pid_, "VmHWM") / 1024.0});
+    }
+
+    // The program's visible window other than the menu (and than the ones
+    // given), waiting for it; its place, or an empty rectangle.
+    QRect other(const QStringList& except = {})
+    {
+        QElapsedTimer t;
+        t.start();
+        do {
+            for (const QString& w : x_.windowsOf(pid_))
+                if (w != menu_ && !except.contains(w)) {
+                    last_ = w;
+                    return x_.geometryOf(w);
+                }
+            QThread::msleep(100);
+        } while (t.elapsed() < kWait);
+        return {};
+    }
+
+    bool gone(const QString& window)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (x_.windowsOf(pid_).contains(window)) {
+            if (t.elapsed() > kWait)
+                return false;
+            QThread::msleep(100);
+        }
+        return true;
+    }
+
+    // Back on the menu: it is shown again.
+    bool menuBack()
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!x_.windowsOf(pid_).contains(menu_)) {
+            if (t.elapsed() > kWait)
+                return false;
+            QThread::msleep(100);
+        }
+        QThread::msleep(500);
+        return true;
+    }
+
+    void click(QPoint p) { x_.clickAt(p, 150); }
+    void open(int h)
+    {
+        x_.pointer(tiles_[h] - QPoint(6, 0));
+        click(tiles_[h]);
+    }
+    void moveThrough(QPoint from, QPoint to)
+    {
+        for (int i = 0; i <= 6; ++i)
+            x_.pointer(from + (to - from) * i / 6);
+    }
+
+    // A reading screen: a hover, a choice, a while to read, back.
+    bool reader(int h, QPoint choice, QPoint back, QPoint hover = QPoint(-1, -1))
+    {
+        open(h);
+        const QRect r = other();
+        if (r.isNull())
+            return false;
+        const QString w = last_;
+        QThread::msleep(800);
+        if (hover.x() >= 0)
+            moveThrough(r.topLeft() + hover - QPoint(20, 10), r.topLeft() + hover);
+        click(r.topLeft() + choice);
+        QThread::msleep(2500);
+        click(r.topLeft() + back);
+        return gone(w) && menuBack();
+    }
+
+    // The political map: France hovered and clicked (its own map opens), a
+    // second state, back to the menu; then the physical map, where a click on
+    // the state's map closes it, Spain opened and closed, back.
+    bool maps()
+    {
+        open(1);
+        const QString politique = x_.waitFor(QStringLiteral("^Carte politique de l'Europe$"), kWait);
+        if (politique.isEmpty())
+            return false;
+        const QRect p = x_.geometryOf(politique);
+        QThread::msleep(800);
+        const QList<QPoint> caps = capitales(QStringLiteral("politique"));
+        const QPoint paris = p.topLeft() + QPoint(-1, 0) + caps[0];
+        moveThrough(paris - QPoint(40, 20), paris);
+        QThread::msleep(500);
+        click(paris);
+        const QString carte = x_.waitFor(QStringLiteral("^Carte$"), kWait);
+        if (carte.isEmpty())
+            return false;
+        const QRect c = x_.geometryOf(carte);
+        QThread::msleep(800);
+        for (int h = 1; h < 15; ++h) {
+            const QPoint at = p.topLeft() + QPoint(-1, 0) + caps[h];
+            if (!c.adjusted(-8, -8, 8, 8).contains(at)) {
+                x_.pointer(at - QPoint(4, 4));
+                click(at);
+                break;
+            }
+        }
+        QThread::msleep(1000);
+        click(p.topLeft() + QPoint(590 + 16, 438 + 15));
+        if (!gone(politique) || !menuBack())
+            return false;
+
+        click(tiles_[11]);
+        const QString physique = x_.waitFor(QStringLiteral("^Carte physique de l'Europe$"), kWait);
+        if (physique.isEmpty())
+            return false;
+        const QRect ph = x_.geometryOf(physique);
+        QThread::msleep(800);
+        click(c.intersected(ph).adjusted(6, 6, -6, -6).center());
+        if (!gone(carte))
+            return false;
+        const QPoint madrid = ph.topLeft() + capitales(QStringLiteral("physique"))[12];
+        moveThrough(madrid - QPoint(30, 30), madrid);
+        click(madrid);
+        const QString carte2 = x_.waitFor(QStringLiteral("^Carte$"), kWait);
+        if (carte2.isEmpty())
+            return false;
+        QThread::msleep(1000);
+        click(x_.geometryOf(carte2).intersected(ph).adjusted(6, 6, -6, -6).center());
+        if (!gone(carte2))
+            return false;
+        click(ph.topLeft() + QPoint(592 + 16, 439 + 15));
+        return gone(physique) && menuBack();
+    }
+
+    // Shuffled on opening; shuffled again from its menu, a few pieces dragged
+    // across the board, back with "&Retour".
+    bool puzzle()
+    {
+        open(2);
+        const QString w = x_.waitFor(QStringLiteral("^Puzzle$"), kWait);
+        if (w.isEmpty())
+            return false;
+        QThread::msleep(2000);
+        x_.key(w, QStringLiteral("alt+m"));
+        QThread::msleep(2000);
+        for (const QPoint& grip : {QPoint(300, 300), QPoint(600, 400), QPoint(800, 200)}) {
+            x_.pointer(grip);
+            x_.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+            moveThrough(grip, grip + QPoint(-120, 90));
+            x_.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+            QThread::msleep(300);
+        }
+        x_.key(w, QStringLiteral("alt+r"));
+        return gone(w) && menuBack();
+    }
+
+    // Level 2, France, the solution asked for and shown, back with "Oui".
+    bool euro()
+    {
+        open(3);
+        const QString w = x_.waitFor(QStringLiteral("^L'euro$"), kWait);
+        if (w.isEmpty())
+            return false;
+        const QRect r = x_.geometryOf(w);
+        QThread::msleep(1500);
+        click(r.topLeft() + l_.euroLevel2);
+        click(r.topLeft() + l_.euroFrance);
+        QThread::msleep(1500);
+        click(r.topLeft() + l_.euroSolution);
+        const QString question = x_.waitFor(QStringLiteral("^Solution$"), kWait);
+        if (question.isEmpty())
+            return false;
+        x_.key(question, QStringLiteral("alt+o"));
+        if (!gone(question))
+            return false;
+        const QRect answer = other({w});
+        if (answer.isNull())
+            return false;
+        const QString box = last_;
+        QThread::msleep(800);
+        x_.key(box, QStringLiteral("Return"));
+        if (!gone(box))
+            return false;
+        click(r.topLeft() + l_.euroBack);
+        const QRect closing = other({w});
+        if (closing.isNull())
+            return false;
+        x_.key(last_, QStringLiteral("alt+o"));
+        return gone(w) && menuBack();
+    }
+
+    // France from the list (its clip plays), its music played a while, back.
+    bool fiche()
+    {
+        open(5);
+        const QString w = x_.waitFor(QStringLiteral("^Carte d'identité des Pays de l'Union européenne$"), kWait);
+        if (w.isEmpty())
+            return false;
+        const QRect f = x_.geometryOf(w);
+        QThread::msleep(1500);
+        click(f.topLeft() + QPoint(455 + 60, 13 + 10));
+        QThread::msleep(500);
+        for (int i = 0; i < 6; ++i)
+            x_.xdotool({QStringLiteral("key"), QStringLiteral("Down")});
+        x_.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        QThread::msleep(2000);
+        click(f.topLeft() + QPoint(406 + 16, 10 + 16));  // the music
+        QThread::msleep(6000);
+        click(f.topLeft() + QPoint(582 + 16, 434 + 15));
+        return gone(w) && menuBack();
+    }
+
+    // Played, the words followed a while, stopped, back.
+    bool anthem()
+    {
+        open(8);
+        const QRect r = other();
+        if (r.isNull())
+            return false;
+        const QString w = last_;
+        QThread::msleep(800);
+        click(r.topLeft() + l_.anthemToggle);
+        QThread::msleep(6000);
+        click(r.topLeft() + l_.anthemToggle);
+        QThread::msleep(500);
+        click(r.topLeft() + l_.anthemBack);
+        return gone(w) && menuBack();
+    }
+
+    // Denmark's flag, three answers, back.
+    bool quiz()
+    {
+        open(10);
+        const QString w = x_.waitFor(QStringLiteral("^Le Quiz de l'Union$"), kWait);
+        if (w.isEmpty())
+            return false;
+        const QRect r = x_.geometryOf(w);
+        QThread::msleep(1500);
+        click(r.topLeft() + l_.quizFlag);
+        for (int k = 0; k < 3; ++k) {
+            QThread::msleep(2500);
+            click(r.topLeft() + l_.quizAnswer);
+        }
+        QThread::msleep(2500);
+        click(r.topLeft() + l_.quizBack);
+        return gone(w) && menuBack();
+    }
+
+    e2e::VirtualScreen& x_;
+    const Layouts& l_;
+    qint64 pid_ = 0;
+    QString menu_, last_, smapsTo_;
+    QRect m_;
+    QPoint tiles_[12];
+};
+
+// The bare Qt window, shown for seconds; its peak memory in MiB.
+double barePeak(e2e::VirtualScreen& x, int seconds)
+{
+    QProcess bare;
+    bare.setProcessEnvironment(x.environment());
+    bare.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    bare.start(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_startup"),
+               {QStringLiteral("--bare-window")});
+    if (!bare.waitForStarted())
+        return -1;
+    QThread::sleep(seconds);
+    const double peak = statusKiB(bare.processId(), "VmHWM") / 1024.0;
+    e2e::end(bare);
+    return peak;
+}
+
+e2e::VirtualScreen* gScreen = nullptr;
+const Layouts* gLayouts = nullptr;
+std::vector<Step> gLast;
+
+void BM_VisitEveryScreen(benchmark::State& state)
+{
+    double peak = 0, bare = 0;
+    for (auto _ : state) {
+        std::vector<Step> steps;
+        Visit visit(*gScreen, *gLayouts);
+        QElapsedTimer t;
+        t.start();
+        if (!visit.run(steps)) {
+            state.SkipWithError("the visit did not go through");
+            return;
+        }
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+        peak = std::max(peak, steps.back().peakMiB);
+        bare = std::max(bare, barePeak(*gScreen, 3));
+        gLast = steps;
+    }
+    state.counters["peak_MiB"] = peak;
+    state.counters["bare_peak_MiB"] = bare;
+    state.counters["ratio"] = bare > 0 ? peak / bare : 0;
+}
+BENCHMARK(BM_VisitEveryScreen)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
+
+void printSteps(const std::vector<Step>& steps)
+{
+    for (const Step& s : steps)
+        std::printf("%-12s VmRSS %6.1f MiB  VmHWM %6.1f MiB\n", qPrintable(s.name), s.rssMiB, s.peakMiB);
+}
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");  // this process only lays out the screens
+    rt::Application app(argc, argv);
+    // The program of this build: app/ beside this one's bench/.
+    qputenv("ORBALIS_BUILD_DIR", QFile::encodeName(QDir::cleanPath(QCoreApplication::applicationDirPath() + "/..")));
+    e2e::VirtualScreen screen(60 + int(QCoreApplication::applicationPid() % 30));
+    if (!e2e::missingTool({"Xvfb", "xdotool"}).isEmpty() || !screen.start()) {
+        std::fprintf(stderr, "bench_visit needs Xvfb and xdotool\n");
+        return 2;
+    }
+    const Layouts layouts;
+    gScreen = &screen;
+    gLayouts = &layouts;
+    if (argc > 1 && std::strcmp(argv[1], "--steps") == 0) {
+        std::vector<Step> steps;
+        Visit visit(screen, layouts);
+        if (argc > 2)
+            visit.keepMappings(QString::fromLocal8Bit(argv[2]));
+        if (!visit.run(steps))
+            return 1;
+        printSteps(steps);
+        std::printf("bare Qt window     VmHWM %6.1f MiB\n", barePeak(screen, 3));
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("the last visit, screen by screen:\n");
+    printSteps(gLast);
+    return 0;
+}

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# The first clip's delay (bench/bench_clip.cpp) on a virtual X screen.
+# Usage: bench/clip/run.sh [build folder] [Google Benchmark options...]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${1:-$root/build}
+shift || true
+cmake --build "$build" --target bench_clip orbalis_clip orbalis_mpeg4
+export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$build/bench/bench_clip" "$@"
