@@ -1,9 +1,11 @@
 // Memory over a whole visit: the real program started once on a virtual X
 // screen of its own, each of the twelve screens opened from the menu, used a
 // little the way a child would, and closed back to the menu. The program's
-// resident memory (VmRSS) and its peak so far (VmHWM) are read from the kernel
-// after each screen; beside it, in the same run, the peak of the bare Qt
-// window (bench_startup --bare-window) shown for the same time.
+// resident memory (VmRSS) and its peak (VmHWM) are read from the kernel after
+// each screen, and the peak is set back to the current size for the next one
+// (clear_refs), so each screen's own peak is seen; the visit's peak is the
+// largest of them. Beside it, in the same run, the peak of the bare Qt window
+// (bench_startup --bare-window).
 //
 //   bench_visit                   the benchmark (Google Benchmark options apply)
 //   bench_visit --steps           one visit, the figures after each screen
@@ -66,8 +68,8 @@ struct Step {
 
 // Where the screens' controls lie, from the screens' own layouts.
 struct Layouts {
-    QPoint toolbar7, toolbar16;                             // costumes and table
-    QPoint euroLevel2, euroFrance, euroSolution, euroBack;  // the euro screen's toolbar
+    QPoint toolbar7, toolbar16;                                        // costumes and table
+    QPoint euroLevel2, euroFrance, euroSolution, euroRhyme, euroBack;  // the euro screen's toolbar
     QPoint anthemToggle, anthemBack;
     QPoint quizFlag, quizAnswer, quizBack;
     QPoint ecole;
@@ -93,6 +95,7 @@ struct Layouts {
             euroLevel2 = button(frmEuro::kNiveau1 + 1);
             euroFrance = button(7);
             euroSolution = button(frmEuro::kSolution);
+            euroRhyme = button(frmEuro::kComptine);
             euroBack = button(24);
         }
         {
@@ -193,6 +196,9 @@ private:
     void note(std::vector<Step>& steps, const QString& name)
     {
         steps.push_back({name, statusKiB(pid_, "VmRSS") / 1024.0, statusKiB(pid_, "VmHWM") / 1024.0});
+        QFile reset(QStringLiteral("/proc/%1/clear_refs").arg(pid_));
+        if (reset.open(QIODevice::WriteOnly))
+            reset.write("5");  // the peak starts again from the current size
     }
 
     // The program's visible window other than the menu (and than the ones
@@ -346,7 +352,8 @@ private:
         return gone(w) && menuBack();
     }
 
-    // Level 2, France, the solution asked for and shown, back with "Oui".
+    // The rhyme played a while, level 2, France, the solution asked for and
+    // shown, back with "Oui".
     bool euro()
     {
         open(3);
@@ -355,6 +362,10 @@ private:
             return false;
         const QRect r = x_.geometryOf(w);
         QThread::msleep(1500);
+        click(r.topLeft() + l_.euroRhyme);
+        QThread::msleep(5000);
+        click(r.topLeft() + l_.euroRhyme);
+        QThread::msleep(500);
         click(r.topLeft() + l_.euroLevel2);
         click(r.topLeft() + l_.euroFrance);
         QThread::msleep(1500);
@@ -479,7 +490,8 @@ void BM_VisitEveryScreen(benchmark::State& state)
             return;
         }
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
-        peak = std::max(peak, steps.back().peakMiB);
+        for (const Step& s : steps)
+            peak = std::max(peak, s.peakMiB);
         bare = std::max(bare, barePeak(*gScreen, 3));
         gLast = steps;
     }
@@ -492,7 +504,8 @@ BENCHMARK(BM_VisitEveryScreen)->UseManualTime()->Unit(benchmark::kSecond)->Itera
 void printSteps(const std::vector<Step>& steps)
 {
     for (const Step& s : steps)
-        std::printf("%-12s VmRSS %6.1f MiB  VmHWM %6.1f MiB\n", qPrintable(s.name), s.rssMiB, s.peakMiB);
+        std::printf("%-12s VmRSS after %6.1f MiB  peak on the screen %6.1f MiB\n", qPrintable(s.name), s.rssMiB,
+                    s.peakMiB);
 }
 }
 
@@ -518,7 +531,10 @@ int main(int argc, char** argv)
         if (!visit.run(steps))
             return 1;
         printSteps(steps);
-        std::printf("bare Qt window     VmHWM %6.1f MiB\n", barePeak(screen, 3));
+        double peak = 0;
+        for (const Step& s : steps)
+            peak = std::max(peak, s.peakMiB);
+        std::printf("visit's peak %.1f MiB; bare Qt window's peak %.1f MiB\n", peak, barePeak(screen, 3));
         return 0;
     }
     benchmark::Initialize(&argc, argv);

@@ -14,6 +14,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace rt {
 namespace {
@@ -197,6 +200,17 @@ bool Form::Unload()
         activateTopOfStack();
     }
     Q_EMIT unloaded();
+    // Once the window and what it held are gone, the memory they leave free
+    // goes back to the system: the allocator would otherwise keep it (10 MB
+    // after the identity sheet's music), and the next screen would start
+    // that much higher.
+    QObject::connect(this, &QObject::destroyed, QCoreApplication::instance(), [] {
+        QTimer::singleShot(0, QCoreApplication::instance(), [] {
+#if defined(__GLIBC__)
+            malloc_trim(0);
+#endif
+        });
+    });
     deleteAfterHandlers(this);
     return true;
 }
