@@ -128,11 +128,13 @@ void settle()
 
 enum Output { Open, Reopened };
 
+// The request comes long after the quiet spell: the close is over.
 void closeForQuiet()
 {
     rt::audio::closeIfQuiet();
     gQuietNow += rt::audio::kQuietSpellMs;
     rt::audio::closeIfQuiet();
+    rt::audio::finishClosing();
 }
 
 // Runs request, returns the milliseconds until it was heard (-1: never).
@@ -258,5 +260,30 @@ static void BM_TuneAgain(benchmark::State& state)
         [&] { snd.setCommand(FXSnd::CommandPlay); });
 }
 BENCHMARK(BM_TuneAgain)->ArgName("reopened")->Arg(Open)->Arg(Reopened)->Iterations(20)->UseManualTime();
+
+// The time the close for quiet takes from the windows' thread (the driver
+// lets the device go on a thread of its own).
+static void BM_CloseForQuiet(benchmark::State& state)
+{
+    if (!prepare()) {
+        state.SkipWithError("no audio output");
+        return;
+    }
+    for (auto _ : state) {
+        settle();
+        rt::audio::open();
+        rt::audio::closeIfQuiet();
+        gQuietNow += rt::audio::kQuietSpellMs;
+        const auto start = Clock::now();
+        rt::audio::closeIfQuiet();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        if (rt::audio::isOpen()) {
+            state.SkipWithError("the output did not close");
+            return;
+        }
+        rt::audio::finishClosing();
+    }
+}
+BENCHMARK(BM_CloseForQuiet)->Iterations(20)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -66,8 +66,7 @@ FXSnd::~FXSnd()
 
 void FXSnd::freeMixerObjects()
 {
-    if (chunk_)
-        rt::audio::mix().Mix_FreeChunk(chunk_);  // plain memory, freed open or closed
+    rt::audio::freeChunk(chunk_);
     if (music_ && rt::audio::isOpen())
         rt::audio::mix().Mix_FreeMusic(music_);  // never outlives the output (outputClosing)
     chunk_ = nullptr;

@@ -45,6 +45,15 @@ struct State {
     std::function<qint64()> clock;
     qint64 lastSound = 0;
     QPointer<QTimer> quietTimer;
+    // The close runs on a thread of its own: the driver lets the device play
+    // out what it holds first (46 ms on the dummy driver, 1.7 s on a sound
+    // server's null sink), which must not stall the windows.
+    // An SDL thread: SDL keeps per-thread data for the threads that call it
+    // and frees it only for its own.
+    SDL_Thread* closer = nullptr;
+    std::mutex closingMutex;
+    bool closing = false;
+    std::vector<Mix_Chunk*> freedWhileClosing;
 };
 
 State& state()
@@ -126,6 +135,23 @@ bool anythingSounds()
     return std::any_of(s.players.begin(), s.players.end(), [](const Player* p) { return p->busy(); });
 }
 
+int closeOutput(void*)
+{
+    State& s = state();
+    mix().Mix_CloseAudio();  // ends the audio thread
+    // SDL's audio drivers may keep threads of their own (device watch).
+    mix().SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::vector<Mix_Chunk*> chunks;
+    {
+        std::lock_guard lock(s.closingMutex);
+        chunks.swap(s.freedWhileClosing);
+        s.closing = false;
+    }
+    for (Mix_Chunk* c : chunks)
+        mix().Mix_FreeChunk(c);
+    return 0;
+}
+
 void close()
 {
     State& s = state();
@@ -134,12 +160,17 @@ void close()
     for (Player* p : players)
         if (std::find(s.players.begin(), s.players.end(), p) != s.players.end())
             p->outputClosing();
-    s.open = false;          // first: nothing reaches the mixer from here on
-    mix().Mix_CloseAudio();  // ends the audio thread
-    // SDL's audio drivers may keep threads of their own (device watch).
-    mix().SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    s.open = false;  // first: nothing reaches the mixer from here on
     if (s.quietTimer)
         s.quietTimer->stop();
+    finishClosing();
+    {
+        std::lock_guard lock(s.closingMutex);
+        s.closing = true;
+    }
+    s.closer = mix().SDL_CreateThread(closeOutput, "OrbalisAudioClose", nullptr);
+    if (!s.closer)
+        closeOutput(nullptr);  // no thread to be had: here, then
 }
 
 void startQuietTimer()
@@ -167,6 +198,7 @@ void open()
     s.lastSound = now();
     if (s.open)
         return;
+    finishClosing();
     if (!std::getenv("SDL_SOUNDFONTS"))
         ::setenv("SDL_SOUNDFONTS", soundFontPath(), 0);
     // Without this the mixer prefers a large General MIDI font of the system
@@ -220,6 +252,31 @@ void closeIfQuiet()
         s.lastSound = t;
     else if (t - s.lastSound >= kQuietSpellMs)
         close();
+}
+
+void finishClosing()
+{
+    State& s = state();
+    if (s.closer)
+        mix().SDL_WaitThread(s.closer, nullptr);
+    s.closer = nullptr;
+}
+
+void freeChunk(Mix_Chunk* chunk)
+{
+    if (!chunk || !loadMixer())
+        return;
+    State& s = state();
+    {
+        // The mixer frees its channels as it closes: a chunk freed meanwhile
+        // would be looked for in them.
+        std::lock_guard lock(s.closingMutex);
+        if (s.closing) {
+            s.freedWhileClosing.push_back(chunk);
+            return;
+        }
+    }
+    mix().Mix_FreeChunk(chunk);  // plain memory once closed
 }
 
 void setQuietClock(std::function<qint64()> nowMs)

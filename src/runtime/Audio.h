@@ -3,6 +3,8 @@
 #include <QtGlobal>
 #include <functional>
 
+struct Mix_Chunk;
+
 // The one audio output of the program (SDL2_mixer). Every player mixes into
 // it: the interface sounds on their own channel, media players on channels
 // they acquire, MIDI on the mixer's music stream.
@@ -36,6 +38,13 @@ constexpr int kQuietSpellMs = 5000;
 // clock. A timer calls it about once a second while the output is open.
 // A held channel (a clip holds one while it exists) keeps it open.
 void closeIfQuiet();
+
+// The close itself goes on in the background; this waits until it is over
+// (open() does, before it opens again).
+void finishClosing();
+
+// Frees a decoded sound, whether the output is open, closing or closed.
+void freeChunk(Mix_Chunk* chunk);
 
 // The clock of the quiet spell, in milliseconds; tests give one they drive.
 // An empty function restores the steady clock.

@@ -13,6 +13,8 @@ namespace rt::audio {
     X(SDL_QuitSubSystem)                                                                                               \
     X(SDL_GetCurrentAudioDriver)                                                                                       \
     X(SDL_RWFromConstMem)                                                                                              \
+    X(SDL_CreateThread)                                                                                                \
+    X(SDL_WaitThread)                                                                                                  \
     X(Mix_OpenAudio)                                                                                                   \
     X(Mix_CloseAudio)                                                                                                  \
     X(Mix_QuerySpec)                                                                                                   \

@@ -172,14 +172,20 @@ class TestFXSnd : public QObject {
     QTemporaryDir dir_;
     QString path(const char* name) const { return dir_.filePath(QLatin1String(name)); }
 
-    // Nothing is playing: one quiet spell on the clock closes the output.
-    static void closeForQuiet()
+    // Nothing is playing: one quiet spell on the clock closes the output
+    // (the driver's device is let go in the background).
+    static void startClosingForQuiet()
     {
         QVERIFY(rt::audio::isOpen());
         rt::audio::closeIfQuiet();  // the spell counts from here
         gQuietNow += rt::audio::kQuietSpellMs;
         rt::audio::closeIfQuiet();
         QVERIFY(!rt::audio::isOpen());
+    }
+    static void closeForQuiet()
+    {
+        startClosingForQuiet();
+        rt::audio::finishClosing();
     }
 
 private Q_SLOTS:
@@ -548,9 +554,9 @@ private Q_SLOTS:
         QVERIFY(!notify.wait(500));
     }
 
-    // With the output closed, what players and the program do that touches
-    // the mixer (stops, a new file, a player gone, the end of the program)
-    // is done without it and does not reopen it.
+    // With the output closing and closed, what players and the program do
+    // that touches the mixer (stops, a new file, a player gone, the end of
+    // the program) is done without it and does not reopen it.
     void closedOutputIsLeftAlone()
     {
         auto wave = std::make_unique<FXSnd>();
@@ -563,7 +569,7 @@ private Q_SLOTS:
         QVERIFY(notify.wait(20000));
         tune->setCommand(1);
         QVERIFY(mixerFallsSilent());
-        closeForQuiet();
+        startClosingForQuiet();
 
         wave->setCommand(1);
         tune->setCommand(1);
@@ -574,6 +580,7 @@ private Q_SLOTS:
         rt::audio::haltChannel(1);
         rt::audio::releaseChannel(1);
         wave.reset();
+        rt::audio::finishClosing();
         QTest::qWait(100);
         QVERIFY(!rt::audio::isOpen());
         QCOMPARE(audioThreads(), 0);

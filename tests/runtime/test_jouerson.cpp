@@ -67,6 +67,7 @@ private Q_SLOTS:
         quietNow += rt::audio::kQuietSpellMs;
         rt::audio::closeIfQuiet();
         QVERIFY(!rt::audio::isOpen());
+        rt::audio::finishClosing();
 
         QFile f(rawPath);
         QVERIFY(f.open(QIODevice::ReadOnly));
