@@ -4,9 +4,10 @@
 // loaded within the measured time, as on the sheet's first clip; the cold runs
 // first drop the page cache of the module, its library and the clip. Two
 // kinds of clip: the program's own (France's, decoded by the small module),
-// and the same pictures with a sound track, which go to the codec libraries'
-// module (the path every clip took before the small module). The next clip
-// in the same process is measured too.
+// and the same pictures with a sound track (added by the ffmpeg tool), which
+// go to the codec libraries' module, the path every clip took before the
+// small module. The next clip in the same process is measured too. This
+// program does not link the codec libraries, so that their load is measured.
 //
 //   bench_clip                       the benchmark (Google Benchmark options apply)
 //   bench_clip --once FILE [FILE2]   one process: prints the milliseconds to
@@ -16,7 +17,6 @@
 #include "controls/FXVid.h"
 #include "runtime/Application.h"
 #include "runtime/Audio.h"
-#include "test_fxvid.h"
 
 #include "BuildSettings.h"
 
@@ -171,15 +171,16 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     gOwn = QStringLiteral(ORBALIS_SOURCE_DIR "/data/Fiche/France.avi");
-    // France's size and rate, with a sound track: the codec libraries' kind.
-    testclip::ClipSettings s;
-    s.codec = AV_CODEC_ID_MPEG4;
-    s.width = 96;
-    s.height = 72;
-    s.frames = 128;
+    // France's pictures as they are, with a tone as their sound track.
     gWithSound = dir.filePath(QStringLiteral("sound.avi"));
-    if (!dir.isValid() || !testclip::write(gWithSound, s)) {
-        std::fprintf(stderr, "bench_clip: the clip with a sound track could not be written\n");
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), gOwn, QStringLiteral("-f"),
+                  QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=frequency=440:sample_rate=22050"),
+                  QStringLiteral("-c:v"), QStringLiteral("copy"), QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"),
+                  QStringLiteral("-shortest"), gWithSound});
+    if (!dir.isValid() || !ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0 || !QFile::exists(gWithSound)) {
+        std::fprintf(stderr, "bench_clip: the clip with a sound track could not be made (the ffmpeg tool)\n");
         return 2;
     }
     benchmark::Initialize(&argc, argv);
