@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 // Frames the mixer has taken from this player's channel since the play began:
@@ -21,9 +22,152 @@ struct FXSnd::WaveState {
     int bytesPerFrame = 4;
 };
 
+// A plain PCM WAV file played from its own samples, converted to the
+// output's format as the mixer asks for them: a long tune then takes the
+// file's size in memory, not four times it decoded whole (and twice that
+// more while decoding). Fed by an effect hook on a channel that loops a
+// little silence; the hook writes the tune over it, in the mixer's thread.
+struct FXSnd::WaveStream {
+    QByteArray file;
+    qsizetype data = 0, size = 0;  // the samples, in file
+    SDL_AudioFormat format = AUDIO_S16LSB;
+    int channels = 1, rate = 22050, bytesPerFrame = 2;
+
+    // One play, touched by the mixer's thread only while the channel plays.
+    SDL_AudioStream* stream = nullptr;
+    qsizetype fed = 0;
+    bool tailFed = false;
+    qint64 expected = 0;  // output frames the tune makes
+    bool ended = false;
+    int channel = -1;
+    int outputBytesPerFrame = 4;
+    std::atomic<qint64> frames{0};  // output frames given so far
+
+    ~WaveStream() { endPlay(); }
+    void endPlay()
+    {
+        if (stream)
+            rt::audio::mix().SDL_FreeAudioStream(stream);
+        stream = nullptr;
+    }
+    double lengthMs() const { return double(size / bytesPerFrame) * 1000.0 / rate; }
+};
+
 namespace {
 // The music stream plays one MIDI file at a time; this player has it.
 FXSnd* gMidiOwner = nullptr;
+
+// The frames of silence the streaming channel loops (only its length matters).
+constexpr int kSilenceFrames = 1024;
+// How much of the file goes into the converter at a time.
+constexpr qsizetype kFeedBytes = 16384;
+// The converter keeps the last few hundred frames of a resampled tune back,
+// even when told the tune is over: silence after it pushes them out.
+constexpr int kTailFrames = 2048;
+
+quint32 le32(const char* p)
+{
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    return quint32(u[0]) | quint32(u[1]) << 8 | quint32(u[2]) << 16 | quint32(u[3]) << 24;
+}
+quint16 le16(const char* p)
+{
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    return quint16(u[0] | u[1] << 8);
+}
+
+// The samples of a WAV file the converter takes as they are: PCM of 8, 16 or
+// 32 bits or 32-bit floats, 1 to 8 channels. Anything else (compressed, 24
+// bits, damaged headers) gives nothing, and the mixer's own loader has it.
+std::shared_ptr<FXSnd::WaveStream> plainWave(const QByteArray& file)
+{
+    if (file.size() < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WAVE")
+        return nullptr;
+    auto w = std::make_shared<FXSnd::WaveStream>();
+    bool haveFormat = false;
+    qsizetype at = 12;
+    while (at + 8 <= file.size()) {
+        const char* p = file.constData() + at;
+        const qsizetype size = le32(p + 4);
+        const qsizetype body = at + 8;
+        if (std::memcmp(p, "fmt ", 4) == 0 && size >= 16 && body + 16 <= file.size()) {
+            quint16 tag = le16(p + 8);
+            const int channels = le16(p + 10);
+            const quint32 rate = le32(p + 12);
+            const int bits = le16(p + 22);
+            if (tag == 0xFFFE && size >= 40 && body + 40 <= file.size())
+                tag = le16(p + 8 + 24);  // the extensible form names its kind in its sub-format
+            if (tag == 1 && bits == 8)
+                w->format = AUDIO_U8;
+            else if (tag == 1 && bits == 16)
+                w->format = AUDIO_S16LSB;
+            else if (tag == 1 && bits == 32)
+                w->format = AUDIO_S32LSB;
+            else if (tag == 3 && bits == 32)
+                w->format = AUDIO_F32LSB;
+            else
+                return nullptr;
+            if (channels < 1 || channels > 8 || rate < 1000 || rate > 384000)
+                return nullptr;
+            w->channels = channels;
+            w->rate = int(rate);
+            w->bytesPerFrame = channels * bits / 8;
+            haveFormat = true;
+        } else if (std::memcmp(p, "data", 4) == 0) {
+            if (!haveFormat)
+                return nullptr;
+            // A file cut short plays what it has, in whole frames.
+            const qsizetype have = std::min(size, file.size() - body);
+            w->data = body;
+            w->size = have - have % w->bytesPerFrame;
+            w->file = file;
+            return w;
+        }
+        at = body + size + (size & 1);
+    }
+    return nullptr;
+}
+
+// Overwrites the channel's silence with the tune's next samples, then
+// silence; once the tune is out, the channel is let expire, and its end
+// comes as any channel's end does.
+void streamWave(int, void* buffer, int len, void* udata)
+{
+    auto* w = static_cast<FXSnd::WaveStream*>(udata);
+    auto* out = static_cast<Uint8*>(buffer);
+    const qint64 left = w->expected - w->frames.load(std::memory_order_relaxed);
+    const int want = int(std::min<qint64>(len, std::max<qint64>(0, left) * w->outputBytesPerFrame));
+    int done = 0;
+    while (w->stream && done < want) {
+        const int got = rt::audio::mix().SDL_AudioStreamGet(w->stream, out + done, want - done);
+        if (got < 0)
+            break;
+        done += got;
+        if (done >= want)
+            break;
+        if (w->fed < w->size) {
+            const qsizetype n = std::min(kFeedBytes, w->size - w->fed);
+            if (rt::audio::mix().SDL_AudioStreamPut(w->stream, w->file.constData() + w->data + w->fed, int(n)) != 0)
+                break;
+            w->fed += n;
+        } else if (!w->tailFed) {
+            w->tailFed = true;
+            const std::vector<char> silence(std::size_t(kTailFrames) * std::size_t(w->bytesPerFrame),
+                                            w->format == AUDIO_U8 ? char(0x80) : char(0));
+            rt::audio::mix().SDL_AudioStreamPut(w->stream, silence.data(), int(silence.size()));
+            rt::audio::mix().SDL_AudioStreamFlush(w->stream);
+        } else if (got == 0) {
+            break;  // all given
+        }
+    }
+    if (done < len)
+        std::memset(out + done, 0, std::size_t(len) - std::size_t(done));  // a 16-bit output: zero is silence
+    w->frames.fetch_add(done / w->outputBytesPerFrame, std::memory_order_relaxed);
+    if (done < len && !w->ended) {
+        w->ended = true;
+        rt::audio::mix().Mix_ExpireChannel(w->channel, 1);
+    }
+}
 
 void countFrames(int, void*, int len, void* udata)
 {
@@ -67,6 +211,9 @@ FXSnd::~FXSnd()
 void FXSnd::freeMixerObjects()
 {
     rt::audio::freeChunk(chunk_);
+    rt::audio::freeChunk(silence_);
+    silence_ = nullptr;
+    stream_.reset();
     if (music_ && rt::audio::isOpen())
         rt::audio::mix().Mix_FreeMusic(music_);  // never outlives the output (outputClosing)
     chunk_ = nullptr;
@@ -148,6 +295,10 @@ void FXSnd::load()
             kind_ = Kind::Midi;
         return;
     }
+    if ((stream_ = plainWave(bytes))) {
+        kind_ = Kind::Wave;
+        return;
+    }
     chunk_ = rt::audio::mix().Mix_LoadWAV(native.constData());
     if (!chunk_)
         return;
@@ -175,11 +326,20 @@ void FXSnd::play()
             channel_ = rt::audio::acquireChannel();
         if (channel_ < 0)
             return;  // every channel taken: not heard
+        rt::audio::onChannelFinished(channel_, finished);
+        if (stream_) {
+            if (!playStream()) {
+                rt::audio::onChannelFinished(channel_, {});
+                releaseChannel();
+                return;
+            }
+            playing_ = true;
+            return;
+        }
         wave_->frames = 0;
         // Effects leave a channel when it stops, so the counter goes on afresh
         // for every play; it is hooked before the play so no frame escapes it.
         rt::audio::mix().Mix_RegisterEffect(channel_, countFrames, nullptr, wave_.get());
-        rt::audio::onChannelFinished(channel_, finished);
         if (rt::audio::mix().Mix_PlayChannel(channel_, chunk_, 0) < 0) {
             rt::audio::mix().Mix_UnregisterAllEffects(channel_);
             releaseChannel();
@@ -206,6 +366,41 @@ void FXSnd::play()
             armMidiEnd();
         playing_ = true;
     }
+}
+
+bool FXSnd::playStream()
+{
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    rt::audio::mix().Mix_QuerySpec(&rate, &format, &channels);
+    const int bytesPerFrame = std::max(1, int(SDL_AUDIO_BITSIZE(format) / 8) * channels);
+    WaveStream& w = *stream_;
+    w.endPlay();
+    w.stream = rt::audio::mix().SDL_NewAudioStream(w.format, Uint8(w.channels), w.rate, format, Uint8(channels), rate);
+    if (!w.stream)
+        return false;
+    w.fed = 0;
+    w.tailFed = false;
+    w.expected = qint64(std::llround(double(w.size / w.bytesPerFrame) * rate / w.rate));
+    w.ended = false;
+    w.frames = 0;
+    w.channel = channel_;
+    w.outputBytesPerFrame = bytesPerFrame;
+    const std::size_t silenceBytes = std::size_t(kSilenceFrames) * std::size_t(bytesPerFrame);
+    if (!silence_ || silenceBuffer_.size() != silenceBytes) {
+        rt::audio::freeChunk(silence_);
+        silenceBuffer_.assign(silenceBytes, 0);
+        silence_ = rt::audio::mix().Mix_QuickLoad_RAW(silenceBuffer_.data(), Uint32(silenceBytes));
+        if (!silence_)
+            return false;
+    }
+    // Hooked before the play, so that the first buffer already has the tune.
+    rt::audio::mix().Mix_RegisterEffect(channel_, streamWave, nullptr, &w);
+    if (rt::audio::mix().Mix_PlayChannel(channel_, silence_, -1) < 0) {
+        rt::audio::mix().Mix_UnregisterAllEffects(channel_);
+        return false;
+    }
+    return true;
 }
 
 void FXSnd::armMidiEnd()
@@ -258,6 +453,12 @@ void FXSnd::finishedByItself(quint64 generation)
 
 rt::Long FXSnd::Position() const
 {
+    if (kind_ == Kind::Wave && stream_) {
+        // The channel goes on a moment past the tune's end, in silence.
+        const int rate = std::max(1, rt::audio::outputRate());
+        const double ms = double(stream_->frames.load(std::memory_order_relaxed)) * 1000.0 / rate;
+        return rt::Long(std::min(ms, std::floor(stream_->lengthMs())));
+    }
     if (kind_ == Kind::Wave && wave_) {
         const int rate = std::max(1, rt::audio::outputRate());
         return rt::Long(wave_->frames.load(std::memory_order_relaxed) * 1000 / rate);
@@ -276,6 +477,8 @@ rt::Long FXSnd::Position() const
 rt::Long FXSnd::lengthMs()
 {
     load();
+    if (kind_ == Kind::Wave && stream_)
+        return rt::Long(std::floor(stream_->lengthMs()));
     if (kind_ == Kind::Wave && chunk_ && wave_) {
         const int rate = std::max(1, rt::audio::outputRate());
         return rt::Long(qint64(chunk_->alen / Uint32(wave_->bytesPerFrame)) * 1000 / rate);

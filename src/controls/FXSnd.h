@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <atomic>
 #include <memory>
+#include <vector>
 
 struct Mix_Chunk;
 struct _Mix_Music;
@@ -51,7 +52,8 @@ public:
 
     void stopMedia() override;
 
-    struct WaveState;  // shared with the mixer's thread
+    struct WaveState;   // shared with the mixer's thread
+    struct WaveStream;  // a plain WAV played as it goes, in the mixer's thread
 
 Q_SIGNALS:
     void Notify();
@@ -66,6 +68,7 @@ private:
     void armMidiEnd();
     void freeMixerObjects();
     void releaseChannel();
+    bool playStream();
     static rt::Long toLong(double ms);
 
     bool busy() const override { return playing_; }
@@ -81,8 +84,11 @@ private:
 
     // WAV
     Mix_Chunk* chunk_ = nullptr;
-    int channel_ = -1;                 // held while playing
-    std::shared_ptr<WaveState> wave_;  // frame counter shared with the mixer's effect hook
+    int channel_ = -1;                    // held while playing
+    std::shared_ptr<WaveState> wave_;     // frame counter shared with the mixer's effect hook
+    std::shared_ptr<WaveStream> stream_;  // instead of chunk_, for a plain PCM file
+    Mix_Chunk* silence_ = nullptr;        // what the streaming channel loops
+    std::vector<unsigned char> silenceBuffer_;
 
     // MIDI
     _Mix_Music* music_ = nullptr;

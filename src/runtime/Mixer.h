@@ -13,6 +13,11 @@ namespace rt::audio {
     X(SDL_QuitSubSystem)                                                                                               \
     X(SDL_GetCurrentAudioDriver)                                                                                       \
     X(SDL_RWFromConstMem)                                                                                              \
+    X(SDL_NewAudioStream)                                                                                              \
+    X(SDL_AudioStreamPut)                                                                                              \
+    X(SDL_AudioStreamGet)                                                                                              \
+    X(SDL_AudioStreamFlush)                                                                                            \
+    X(SDL_FreeAudioStream)                                                                                             \
     X(SDL_CreateThread)                                                                                                \
     X(SDL_WaitThread)                                                                                                  \
     X(Mix_OpenAudio)                                                                                                   \
@@ -32,6 +37,7 @@ namespace rt::audio {
     X(Mix_PlayChannel)                                                                                                 \
     X(Mix_PlayMusic)                                                                                                   \
     X(Mix_HaltChannel)                                                                                                 \
+    X(Mix_ExpireChannel)                                                                                               \
     X(Mix_HaltMusic)                                                                                                   \
     X(Mix_Playing)                                                                                                     \
     X(Mix_PlayingMusic)                                                                                                \

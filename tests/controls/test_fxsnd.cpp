@@ -41,6 +41,40 @@ QByteArray constantWave(qint16 level, int milliseconds)
     return w;
 }
 
+// A WAVE file of any kind: its format chunk as given, then frames of one
+// constant sample (the bytes of one sample of one channel).
+QByteArray anyWave(quint16 tag, int channels, int rate, int bits, const QByteArray& sample, int milliseconds,
+                   qsizetype cutDataBy = 0)
+{
+    auto u32 = [](quint32 v) {
+        QByteArray b(4, 0);
+        qToLittleEndian(v, b.data());
+        return b;
+    };
+    auto u16 = [](quint16 v) {
+        QByteArray b(2, 0);
+        qToLittleEndian(v, b.data());
+        return b;
+    };
+    const int frames = rate * milliseconds / 1000;
+    const QByteArray pcm = sample.repeated(qsizetype(frames) * channels);
+    const int block = channels * bits / 8;
+    QByteArray fmt = u16(tag) + u16(quint16(channels)) + u32(quint32(rate)) + u32(quint32(rate * block)) +
+                     u16(quint16(block)) + u16(quint16(bits));
+    if (tag == 0xFFFE)  // the extensible form: valid bits, channel mask, then the PCM sub-format's GUID
+        fmt += u16(22) + u16(quint16(bits)) + u32(0) + u16(1) +
+               QByteArray("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
+    const QByteArray body = "WAVEfmt " + u32(quint32(fmt.size())) + fmt + "data" + u32(quint32(pcm.size())) + pcm;
+    return ("RIFF" + u32(quint32(body.size())) + body).left(8 + body.size() - cutDataBy);
+}
+
+QByteArray le16(qint16 v)
+{
+    QByteArray b(2, 0);
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
 QByteArray vlq(quint32 v)
 {
     QByteArray out(1, char(v & 0x7F));
@@ -259,6 +293,58 @@ private Q_SLOTS:
         QVERIFY(!snd.isPlaying());
         QVERIFY(!notify.wait(400));
         QCOMPARE(notify.count(), 1);
+    }
+
+    // Every kind of WAV file plays whole at its own length, its level heard
+    // on the 16-bit stereo output; the plain kinds are converted as they
+    // play, the others decoded by the mixer's own loader.
+    void waveKindsPlayAtTheirLevel_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<int>("level");  // on the output
+        QTest::newRow("16-bit mono 22 kHz, as the shipped tunes")
+            << anyWave(1, 1, 22050, 16, le16(1200), 600) << 600 << 1200;
+        QTest::newRow("8-bit stereo 11 kHz")
+            << anyWave(1, 2, 11025, 8, QByteArray(1, char(128 + 16)), 400) << 400 << 16 * 256;
+        QTest::newRow("32-bit float mono 48 kHz")
+            << anyWave(3, 1, 48000, 32, QByteArray::fromHex("0000003e"), 500) << 500 << 4096;  // 0.125
+        QTest::newRow("extensible 16-bit stereo 44.1 kHz")
+            << anyWave(0xFFFE, 2, 44100, 16, le16(-900), 300) << 300 << -900;
+        QTest::newRow("24-bit mono 44.1 kHz, the mixer's loader")
+            << anyWave(1, 1, 44100, 24, QByteArray::fromHex("00e803"), 300) << 300 << 1000;  // 0x03e800 >> 8
+        QTest::newRow("data cut short: what there is")
+            << anyWave(1, 1, 22050, 16, le16(800), 600, 22050 * 2 / 2) << 100 << 800;  // 500 ms of it gone
+    }
+    void waveKindsPlayAtTheirLevel()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, ms);
+        QFETCH(int, level);
+        writeFile(path("kind.wav"), file);
+        FXSnd snd;
+        QSignalSpy notify(&snd, &FXSnd::Notify);
+        snd.setFileName(path("kind.wav"));
+        QCOMPARE(snd.lengthMs(), ms);
+        const qint64 from = outputSize();
+        snd.setCommand(5);
+        QVERIFY(snd.isPlaying());
+        QVERIFY(notify.wait(20000));
+        QCOMPARE(snd.Position(), ms);
+        QVERIFY(!notify.wait(300));
+        QCOMPARE(notify.count(), 1);
+        QTest::qWait(200);  // the driver's last buffers
+        const QVector<qint16> out = outputFrom(from);
+        // Resampling takes a fraction of a per cent off the level and rings
+        // at the two ends.
+        const int tolerance = std::max(4, std::abs(level) / 100);
+        int run = 0, best = 0;
+        for (qsizetype i = 0; i + 1 < out.size(); i += 2) {
+            run = (std::abs(out[i] - level) <= tolerance && std::abs(out[i + 1] - level) <= tolerance) ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+        QVERIFY2(best >= msToFrames(ms) - msToFrames(20) && best <= msToFrames(ms) + 8,
+                 qPrintable(QStringLiteral("%1 frames at the level, %2 expected").arg(best).arg(msToFrames(ms))));
     }
 
     // A second play restarts from 0 and the first one's end is not reported.
