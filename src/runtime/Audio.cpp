@@ -43,7 +43,7 @@ struct State {
     std::function<void()> musicCallback;
     std::vector<Player*> players;
     std::function<qint64()> clock;
-    qint64 lastSound = 0;
+    qint64 lastActivity = 0;
     QPointer<QTimer> quietTimer;
     // The close runs on a thread of its own: the driver lets the device play
     // out what it holds first (46 ms on the dummy driver, 1.7 s on a sound
@@ -138,6 +138,11 @@ bool anythingSounds()
 int closeOutput(void*)
 {
     State& s = state();
+    // Each opening starts as the first did: the decoders go with the output
+    // and are initialised again after it opens (left loaded over a reopen,
+    // they held its first mix back by two seconds in a trial on a sound
+    // server).
+    mix().Mix_Quit();
     mix().Mix_CloseAudio();  // ends the audio thread
     // SDL's audio drivers may keep threads of their own (device watch).
     mix().SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -195,7 +200,7 @@ Player::~Player() { std::erase(state().players, this); }
 void open()
 {
     State& s = state();
-    s.lastSound = now();
+    s.lastActivity = now();
     if (s.open)
         return;
     finishClosing();
@@ -222,8 +227,7 @@ void open()
     s.rate = rate;
     s.format = format;
     s.channels = channels;
-    if (!s.everOpened)
-        mix().Mix_Init(MIX_INIT_MID);
+    mix().Mix_Init(MIX_INIT_MID);
     mix().Mix_AllocateChannels(kChannels);
     mix().Mix_ReserveChannels(kChannels);  // channels are handed out by acquireChannel only
     mix().Mix_ChannelFinished(channelDone);
@@ -249,8 +253,8 @@ void closeIfQuiet()
         return;
     const qint64 t = now();
     if (anythingSounds())
-        s.lastSound = t;
-    else if (t - s.lastSound >= kQuietSpellMs)
+        s.lastActivity = t;
+    else if (t - s.lastActivity >= kQuietSpellMs)
         close();
 }
 
@@ -282,7 +286,7 @@ void freeChunk(Mix_Chunk* chunk)
 void setQuietClock(std::function<qint64()> nowMs)
 {
     state().clock = std::move(nowMs);
-    state().lastSound = now();
+    state().lastActivity = now();
 }
 
 const char* soundFontPath() { return "/usr/share/sounds/sf2/TimGM6mb.sf2"; }

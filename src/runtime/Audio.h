@@ -16,7 +16,8 @@ struct Mix_Chunk;
 namespace rt::audio {
 // Opens the output if it is closed; when no device opens, falls back to SDL's
 // silent "dummy" driver, so playing always works and is never an error. The
-// quiet spell counts from now.
+// quiet spell counts from now (the program calls it on the child's input
+// too, so that a sound to come finds the output open).
 void open();
 bool isOpen();
 bool isSilent();       // running on the dummy driver

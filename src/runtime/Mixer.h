@@ -24,6 +24,7 @@ namespace rt::audio {
     X(Mix_CloseAudio)                                                                                                  \
     X(Mix_QuerySpec)                                                                                                   \
     X(Mix_Init)                                                                                                        \
+    X(Mix_Quit)                                                                                                        \
     X(Mix_AllocateChannels)                                                                                            \
     X(Mix_ReserveChannels)                                                                                             \
     X(Mix_ChannelFinished)                                                                                             \

@@ -46,10 +46,32 @@ void JouerSon(int n)
 QByteArray LireFichier(const QString& path) { return rt::readFileBytes(path); }
 
 namespace {
+// A hand on the mouse or the keyboard opens the output again, if a quiet
+// spell closed it, and keeps it open: the sound that the child's next move
+// brings finds the device ready (a sound server may take a while to start a
+// new stream).
+class AudioOnInput : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+            rt::audio::open();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
 // Opens the audio once the menu has painted its first frame: the menu shows
 // sooner, and the sound libraries are loaded long before a child's first
-// hover. With no hover, the output closes again after its quiet spell; a
-// later sound only reopens the device.
+// hover. Left alone, the output closes again after its quiet spell.
 class AudioAfterFirstPaint : public QObject {
 public:
     using QObject::QObject;
@@ -60,7 +82,12 @@ public:
             static_cast<QWidget*>(watched)->window() == parent()) {
             qApp->removeEventFilter(this);
             QMetaObject::invokeMethod(
-                qApp, [] { rt::audio::open(); }, Qt::QueuedConnection);
+                qApp,
+                [] {
+                    rt::audio::open();
+                    qApp->installEventFilter(new AudioOnInput(qApp));
+                },
+                Qt::QueuedConnection);
             deleteLater();
         }
         return false;

@@ -1,7 +1,7 @@
 // The real program's audio output, on SDL's disk driver: with the menu left
 // alone it closes (SDL's audio thread ends, nothing more is written); the
-// pointer onto a tile opens it again and the tile's sound is heard; left
-// alone again, it closes again.
+// pointer moving opens it again, before any sound, and the tile it comes
+// onto is heard; left alone again, it closes again.
 #include "controls/HotSpotMap.h"
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
@@ -51,7 +51,7 @@ private Q_SLOTS:
     void initTestCase() { ORBALIS_E2E_START(x, "Xvfb", "xdotool"); }
     void cleanupTestCase() { x.stop(); }
 
-    void idleMenuClosesTheOutputAndAToneOpensIt()
+    void idleMenuClosesTheOutputAndTheChildsHandOpensIt()
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -78,9 +78,17 @@ private Q_SLOTS:
         QCOMPARE(QFile(raw).size(), size);
         QCOMPARE(nonSilentSamples(raw), 0);
 
-        // A tile under the pointer: its sound, on a reopened output.
+        // The pointer moves between the tiles: the output opens, silent.
         const controls::HotSpotMap map =
             controls::HotSpotMap::load(QStringLiteral(ORBALIS_DATA_DIR) + QStringLiteral("\\Hspot\\Hspot.HSP"));
+        const QRectF a = map.spot(0).bounds, b = map.spot(1).bounds;
+        const QPoint gap = QPointF((a.right() + b.left()) / 2, a.center().y()).toPoint() + kLayer;
+        x.pointer(window.topLeft() + gap);
+        x.pointer(window.topLeft() + gap + QPoint(0, 3));
+        QTRY_COMPARE_WITH_TIMEOUT(audioThreads(pid), 1, 20000);
+        QCOMPARE(nonSilentSamples(raw), 0);
+
+        // Onto a tile: its sound.
         const QRect spot = map.spot(5).bounds.toAlignedRect().translated(kLayer);
         x.pointer(window.topLeft() + spot.center() - QPoint(10, 0));
         x.pointer(window.topLeft() + spot.center());
