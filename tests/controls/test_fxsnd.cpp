@@ -2,6 +2,7 @@
 #include "controls/MidiLength.h"
 #include "runtime/Audio.h"
 #include "runtime/Form.h"
+#include "runtime/SynthSettings.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -443,7 +444,11 @@ private Q_SLOTS:
         FXSnd snd;
         QSignalSpy notify(&snd, &FXSnd::Notify);
         snd.setFileName(path("tempo.mid"));
+        const int settingsBefore = rt::audio::synthSettingsMade();
         QCOMPARE(snd.lengthMs(), 1500);
+        // The mixer's synthesiser took the program's settings (few voices,
+        // samples read as chosen), and still plays the tune below.
+        QVERIFY(rt::audio::synthSettingsMade() > settingsBefore);
         const qint64 from = outputSize();
         QElapsedTimer clock;
         clock.start();
