@@ -19,7 +19,7 @@ xvfb_pid=
 installed=
 
 remove_package() {
-  DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -qq orbalis >"$work/remove.log" 2>&1
+  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 remove --purge -y -qq orbalis >"$work/remove.log" 2>&1
 }
 
 cleanup() {
@@ -147,12 +147,15 @@ check "man page renders" grep -q 'orbalis' <<<"$(MANWIDTH=80 man -l "$man" 2>/de
 # teacher's computer; the package is removed again at the end.
 launcher=$root/usr/bin/orbalis
 running_app=$app
+# Two runs of this test on one machine take turns from here to the removal.
+exec 8>/tmp/orbalis-install-test.lock
+flock -w 600 8 || echo "note: another run kept the install lock; going on"
 if [ "$(id -u)" -ne 0 ]; then
   echo "note: not root, apt-get install skipped; the unpacked program is started"
 elif dpkg-query -W -f='${Status}' orbalis 2>/dev/null | grep -q 'install ok installed'; then
   echo "note: a package orbalis is already installed here and left alone; the unpacked program is started"
 else
-  if DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" \
+  if DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -qq --no-install-recommends "$deb" \
       >"$work/install.log" 2>&1; then
     installed=1
     ok "apt-get install ./$(basename "$deb")"
