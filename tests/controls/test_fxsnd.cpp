@@ -18,30 +18,6 @@
 namespace {
 constexpr int kRate = 44100;
 
-// A WAVE file at the mixer's own format (44.1 kHz, 16-bit stereo) holding one
-// constant level, so that what the mixer writes can be recognised exactly.
-QByteArray constantWave(qint16 level, int milliseconds)
-{
-    const int frames = kRate * milliseconds / 1000;
-    QByteArray pcm(frames * 4, Qt::Uninitialized);
-    auto* s = reinterpret_cast<qint16*>(pcm.data());
-    for (int i = 0; i < frames * 2; ++i)
-        s[i] = qToLittleEndian(level);
-    auto u32 = [](quint32 v) {
-        QByteArray b(4, 0);
-        qToLittleEndian(v, b.data());
-        return b;
-    };
-    auto u16 = [](quint16 v) {
-        QByteArray b(2, 0);
-        qToLittleEndian(v, b.data());
-        return b;
-    };
-    QByteArray w = "RIFF" + u32(36 + pcm.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(2) + u32(kRate) +
-                   u32(kRate * 4) + u16(4) + u16(16) + "data" + u32(pcm.size()) + pcm;
-    return w;
-}
-
 // A WAVE file of any kind: its format chunk as given, then frames of one
 // constant sample (the bytes of one sample of one channel).
 QByteArray anyWave(quint16 tag, int channels, int rate, int bits, const QByteArray& sample, int milliseconds,
@@ -75,6 +51,10 @@ QByteArray le16(qint16 v)
     qToLittleEndian(v, b.data());
     return b;
 }
+
+// A WAVE file at the mixer's own format (44.1 kHz, 16-bit stereo) holding one
+// constant level, so that what the mixer writes can be recognised exactly.
+QByteArray constantWave(qint16 level, int milliseconds) { return anyWave(1, 2, kRate, 16, le16(level), milliseconds); }
 
 QByteArray vlq(quint32 v)
 {
