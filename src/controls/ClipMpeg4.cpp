@@ -7,6 +7,7 @@
 #include "controls/ClipDecoder.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -27,11 +28,7 @@ constexpr int kTrialChunks = 8;
 // Lists inside lists: a clip has three levels.
 constexpr int kMaxDepth = 8;
 
-std::uint32_t le32(const char* p)
-{
-    const auto* u = reinterpret_cast<const unsigned char*>(p);
-    return std::uint32_t(u[0]) | std::uint32_t(u[1]) << 8 | std::uint32_t(u[2]) << 16 | std::uint32_t(u[3]) << 24;
-}
+std::uint32_t le32(const char* p) { return qFromLittleEndian<quint32>(p); }
 
 bool is(const char* p, const char (&tag)[5]) { return std::memcmp(p, tag, 4) == 0; }
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -65,16 +66,8 @@ constexpr qsizetype kFeedBytes = 16384;
 // even when told the tune is over: silence after it pushes them out.
 constexpr int kTailFrames = 2048;
 
-quint32 le32(const char* p)
-{
-    const auto* u = reinterpret_cast<const unsigned char*>(p);
-    return quint32(u[0]) | quint32(u[1]) << 8 | quint32(u[2]) << 16 | quint32(u[3]) << 24;
-}
-quint16 le16(const char* p)
-{
-    const auto* u = reinterpret_cast<const unsigned char*>(p);
-    return quint16(u[0] | u[1] << 8);
-}
+quint32 le32(const char* p) { return qFromLittleEndian<quint32>(p); }
+quint16 le16(const char* p) { return qFromLittleEndian<quint16>(p); }
 
 // The samples of a WAV file the converter takes as they are: PCM of 8, 16 or
 // 32 bits or 32-bit floats, 1 to 8 channels. Anything else (compressed, 24
