@@ -11,6 +11,7 @@
 #include "controls/ShapeClock.h"
 #include "runtime/Form.h"
 #include "support/TestMain.h"
+#include "support/Wav.h"
 #include "test_fxvid.h"
 
 #include <QFile>
@@ -22,19 +23,6 @@
 #include <memory>
 
 namespace {
-QByteArray le32(quint32 v)
-{
-    QByteArray b(4, 0);
-    qToLittleEndian(v, b.data());
-    return b;
-}
-QByteArray le16(quint16 v)
-{
-    QByteArray b(2, 0);
-    qToLittleEndian(v, b.data());
-    return b;
-}
-
 // A 44.1 kHz 16-bit stereo WAVE file of a quiet square wave.
 QByteArray wave(int milliseconds)
 {
@@ -43,8 +31,7 @@ QByteArray wave(int milliseconds)
     auto* s = reinterpret_cast<qint16*>(pcm.data());
     for (int i = 0; i < frames * 2; ++i)
         s[i] = qToLittleEndian(qint16((i / 100) % 2 ? 900 : -900));
-    return "RIFF" + le32(36 + pcm.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(2) + le32(44100) + le32(44100 * 4) +
-           le16(4) + le16(16) + "data" + le32(pcm.size()) + pcm;
+    return testsupport::pcmWav(pcm, 44100, 2);
 }
 
 // A format 0 MIDI file: one note of a second at 120 bpm, 96 ticks a quarter.

@@ -19,6 +19,24 @@ void put16(QByteArray& b, quint16 v)
 }
 }
 
+QByteArray pcmWav(const QByteArray& samples, int rate, int channels, int bits)
+{
+    const int block = channels * bits / 8;
+    QByteArray wav("RIFF");
+    put32(wav, quint32(36 + samples.size()));
+    wav.append("WAVEfmt ");
+    put32(wav, 16);
+    put16(wav, 1);  // PCM
+    put16(wav, quint16(channels));
+    put32(wav, quint32(rate));
+    put32(wav, quint32(rate * block));
+    put16(wav, quint16(block));
+    put16(wav, quint16(bits));
+    wav.append("data");
+    put32(wav, quint32(samples.size()));
+    return wav + samples;
+}
+
 QByteArray sineWav(double frequency, double seconds, int rate, double amplitude)
 {
     const int frames = int(seconds * rate);
@@ -26,19 +44,7 @@ QByteArray sineWav(double frequency, double seconds, int rate, double amplitude)
     data.reserve(frames * 2);
     for (int i = 0; i < frames; ++i)
         put16(data, quint16(qint16(std::lround(amplitude * 32767 * std::sin(2 * M_PI * frequency * i / rate)))));
-    QByteArray wav("RIFF");
-    put32(wav, quint32(36 + data.size()));
-    wav.append("WAVEfmt ");
-    put32(wav, 16);
-    put16(wav, 1);  // PCM
-    put16(wav, 1);  // mono
-    put32(wav, quint32(rate));
-    put32(wav, quint32(rate * 2));
-    put16(wav, 2);
-    put16(wav, 16);
-    wav.append("data");
-    put32(wav, quint32(data.size()));
-    return wav + data;
+    return pcmWav(data, rate, 1);
 }
 
 std::vector<Window> analyse(const QByteArray& raw, int rate, int windowMs)

@@ -5,6 +5,10 @@
 #include <vector>
 
 namespace testsupport {
+// A PCM WAVE image around samples already in the file's order (interleaved,
+// little-endian).
+QByteArray pcmWav(const QByteArray& samples, int rate, int channels, int bits = 16);
+
 // A mono 16-bit PCM WAVE image of a sine tone.
 QByteArray sineWav(double frequency, double seconds, int rate = 22050, double amplitude = 0.5);
 
