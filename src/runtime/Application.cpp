@@ -8,9 +8,9 @@
 #include "runtime/RuntimeError.h"
 
 #include <QFile>
-#include <QIcon>
 #include <QFont>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QMouseEvent>
 #include <QPointer>

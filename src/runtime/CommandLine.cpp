@@ -12,20 +12,19 @@
 namespace rt {
 namespace {
 // UTF-8, as the terminals of the systems the program runs on.
-const char kUsage[] =
-    "Utilisation : orbalis [--help | --version]\n"
-    "\n"
-    "Orbalis est un programme éducatif en français sur l'Union européenne des\n"
-    "quinze États membres, pour les écoliers : un menu en images mène aux cartes,\n"
-    "aux fiches d'identité des pays, à un puzzle, à un quiz, à des problèmes sur\n"
-    "l'euro, à des écrans de lecture et à l'hymne européen.\n"
-    "\n"
-    "Options :\n"
-    "  --help      affiche cette aide et se termine\n"
-    "  --version   affiche la version et se termine\n"
-    "\n"
-    "Sans option, le programme s'ouvre sur son menu. Ses images, ses sons et ses\n"
-    "textes sont lus dans le dossier de données placé à côté du programme :\n";
+const char kUsage[] = "Utilisation : orbalis [--help | --version]\n"
+                      "\n"
+                      "Orbalis est un programme éducatif en français sur l'Union européenne des\n"
+                      "quinze États membres, pour les écoliers : un menu en images mène aux cartes,\n"
+                      "aux fiches d'identité des pays, à un puzzle, à un quiz, à des problèmes sur\n"
+                      "l'euro, à des écrans de lecture et à l'hymne européen.\n"
+                      "\n"
+                      "Options :\n"
+                      "  --help      affiche cette aide et se termine\n"
+                      "  --version   affiche la version et se termine\n"
+                      "\n"
+                      "Sans option, le programme s'ouvre sur son menu. Ses images, ses sons et ses\n"
+                      "textes sont lus dans le dossier de données placé à côté du programme :\n";
 }
 
 std::optional<int> handleCommandLine(int argc, char** argv)
