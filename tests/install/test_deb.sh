@@ -15,8 +15,8 @@ src=$(readlink -f "$2")
 work=$(mktemp -d)
 failures=0
 app_pid=
-xvfb_pid=
 installed=
+source "$(dirname "$0")/../support/virtual_screen.sh"
 
 remove_package() {
   DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 remove --purge -y -qq orbalis >"$work/remove.log" 2>&1
@@ -24,7 +24,7 @@ remove_package() {
 
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  virtual_screen_stop
   [ -n "$installed" ] && remove_package
   rm -rf "$work"
 }
@@ -232,37 +232,12 @@ else
 fi
 
 # ------------------------------------------------------------------ start
-# A display of our own, from 700 up, above the numbers the other tests of the
-# program try. Tests look for free displays at
-# the same time: a display is ours only when its lock file holds our server's
-# pid, otherwise the next number is tried.
-display=
-for n in $(seq 700 799); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    [ -S "/tmp/.X11-unix/X$n" ] && [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$xvfb_pid" ] && break
-    sleep 0.1
-  done
-  if kill -0 "$xvfb_pid" 2>/dev/null && [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$xvfb_pid" ]; then
-    display=$n
-    break
-  fi
-  kill "$xvfb_pid" 2>/dev/null
-  wait "$xvfb_pid" 2>/dev/null
-  xvfb_pid=
-done
-if [ -z "$display" ]; then
+# A virtual screen of our own: the server picks its display, the cookie in
+# $work keeps other clients out.
+if ! virtual_screen_start "$work"; then
   echo "FAIL: no virtual screen of our own could be started"
   exit 1
 fi
-export DISPLAY=":$display"
-for _ in $(seq 100); do
-  xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.1
-done
 
 (cd / && exec env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$launcher") >"$work/app.log" 2>&1 &
 app_pid=$!
