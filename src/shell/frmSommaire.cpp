@@ -38,7 +38,7 @@ frmSommaire::frmSommaire()
 
     FXShape1 = new FXShape(this);
     rt::placeTw(FXShape1, 1800, 735, 6225, 5850);
-    FXShape1->setHotSpotLit(kAucun);
+    FXShape1->setHotSpotLit(aucun());
 
     FXShape3 = petitBouton(this, "A propos");
     rt::placeTw(FXShape3, 285, 6315, 630, 480);
@@ -107,8 +107,8 @@ void frmSommaire::FXShape1_MouseMove(int, int, float, float)
         rt::DoEvents();
         JouerSon(2);
     }
-    if (h == -1 && FXShape1->HotSpotLit() != kAucun) {
-        FXShape1->setHotSpotLit(kAucun);
+    if (h == -1 && FXShape1->HotSpotLit() != aucun()) {
+        FXShape1->setHotSpotLit(aucun());
         FXShape1->setHotSpotEffect(FXShape::HotSpotEffectPlain);
         Timer1->setEnabled(true);
     }
@@ -123,11 +123,13 @@ void frmSommaire::FXShape1_MouseUp(int, int, float, float)
     // A screen that lets events run while it opens (the puzzle shuffles) may
     // already have come back to the menu: then the menu stays.
     const int before = activations_;
-    if (h >= 0 && h < Ecrans::kNombre && Ecrans::OuvrirEcran(h) && activations_ == before)
+    if (h >= 0 && h < Ecrans::nombre() && Ecrans::OuvrirEcran(h) && activations_ == before)
         Hide();
 }
 
-void frmSommaire::Timer1_Timer() { FXShape1->setHotSpotLit(rt::Integer(rt::RndInt(12))); }
+int frmSommaire::aucun() { return Ecrans::nombre(); }
+
+void frmSommaire::Timer1_Timer() { FXShape1->setHotSpotLit(rt::Integer(rt::RndInt(Ecrans::nombre()))); }
 
 void frmSommaire::FXShape3_Click()
 {
