@@ -9,7 +9,6 @@
 #include "runtime/Files.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
-#include "shell/frmSommaire.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -123,8 +122,8 @@ void frmMusic::Form_Unload(int&)
 {
     // Closed by its title bar: back to the menu, or no window would be left.
     // The return button has shown the menu already.
-    if (!rt::isLoaded<frmSommaire>() || !rt::frm<frmSommaire>().isVisible())
-        rt::frm<frmSommaire>().Show();
+    if (!SommaireVisible())
+        MontrerSommaire(Son::Aucun);
 }
 
 void frmMusic::Check1_Click()

@@ -6,6 +6,7 @@
 #include "runtime/Form.h"
 #include "shell/Ecrans.h"
 #include "shell/Module1.h"
+#include "shell/Retour.h"
 #include "shell/frmSommaire.h"
 
 #include <QApplication>
@@ -72,8 +73,7 @@ void InstallerFermetureSysteme()
     rt::Form::setClosedBySystemHandler([](rt::Form* closed) {
         if (!Ecrans::estActivite(closed) || !rt::isLoaded<frmSommaire>() || rt::frm<frmSommaire>().isVisible())
             return;
-        Module1::JouerSon(4);
-        rt::frm<frmSommaire>().Show();
+        MontrerSommaire();
     });
 }
 

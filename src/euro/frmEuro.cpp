@@ -12,8 +12,9 @@
 #include "runtime/Launcher.h"
 #include "runtime/MsgBox.h"
 #include "runtime/RuntimeError.h"
+#include "shell/Fenetre.h"
 #include "shell/Module1.h"
-#include "shell/frmSommaire.h"
+#include "shell/Retour.h"
 
 #include <QPlainTextEdit>
 #include <algorithm>
@@ -82,11 +83,7 @@ controls::FontSpec frmEuro::policeEnonce() { return controls::FontSpec{QStringLi
 
 frmEuro::frmEuro()
 {
-    setBorder(Border::FixedSingle);
-    setClientSizeTw(9600, 7200);
-    setCaption(QStringLiteral("L'euro"));
-    // In the middle of the screen, like the menu it replaces.
-    rt::auCentre(this);
+    PreparerEcran(this, Border::FixedSingle, QStringLiteral("L'euro"));
 
     ImageList1 = new ImageList(this);
     for (const char* drapeau : kDrapeaux)
@@ -224,12 +221,6 @@ void frmEuro::ImageEuro_Notify() { ImageEuro->setPictureEffect(0); }
 
 void frmEuro::Form_Unload(int& cancel)
 {
-    const int answer = rt::MsgBox(QStringLiteral("Tu veux quitter \" l'euro \" ?"),
-                                  rt::vbYesNo | rt::vbQuestion | rt::vbDefaultButton2, QStringLiteral("Orbalis"));
-    if (answer != rt::vbYes) {
-        cancel = 1;
-        return;
-    }
-    JouerSon(4);
-    rt::frm<frmSommaire>().Show();
+    if (DemanderAvantDeQuitter(QStringLiteral("Tu veux quitter \" l'euro \" ?"), cancel))
+        MontrerSommaire();
 }

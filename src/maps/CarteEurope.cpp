@@ -4,6 +4,7 @@
 #include "maps/Placement.h"
 #include "maps/frmCarte.h"
 #include "runtime/Files.h"
+#include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Module2.h"
 #include "shell/Retour.h"
@@ -50,10 +51,7 @@ void placer(QWidget* w, const QRect& tw) { rt::placeTw(w, tw.x(), tw.y(), tw.wid
 
 CarteEurope::CarteEurope(const ConfigCarte& config) : config_(config)
 {
-    setBorder(Border::None);
-    setClientSizeTw(9600, 7200);
-    setCaption(QString::fromUtf8(config_.titre));
-    rt::auCentre(this);
+    PreparerEcran(this, Border::None, QString::fromUtf8(config_.titre));
 
     FXShape3 = new FXShape(this);
     placer(FXShape3, config_.fond);

@@ -10,6 +10,7 @@
 #include "runtime/Files.h"
 #include "runtime/Rounding.h"
 #include "runtime/Win1252.h"
+#include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
 
@@ -69,10 +70,7 @@ QString dansFiche(const QString& nom, const char* extension)
 
 frmEtat::frmEtat()
 {
-    setBorder(Border::FixedSingle);
-    setClientSizeTw(9600, 7200);
-    setCaption(QStringLiteral("Carte d'identité des Pays de l'Union européenne"));
-    rt::auCentre(this);
+    PreparerEcran(this, Border::FixedSingle, QStringLiteral("Carte d'identité des Pays de l'Union européenne"));
 
     const controls::FontSpec legende{QStringLiteral("Arial"), 8, true};
     for (const Ligne& l : kLignes) {

@@ -8,10 +8,10 @@
 #include "controls/Toolbar.h"
 #include "runtime/Files.h"
 #include "runtime/RuntimeError.h"
+#include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Module2.h"
 #include "shell/Retour.h"
-#include "shell/frmSommaire.h"
 
 #include <QFrame>
 
@@ -53,15 +53,7 @@ constexpr QSize kDrapeau(13, 10);
 
 frmQuiz::frmQuiz()
 {
-    setBorder(Border::None);
-    setClientSizeTw(9600, 7200);
-    setCaption(QStringLiteral("Le Quiz de l'Union"));
-    // Where the menu is, which it replaces; centred when there is none.
-    if (rt::isLoaded<frmSommaire>()) {
-        move(rt::frm<frmSommaire>().pos());
-    } else {
-        rt::auCentre(this);
-    }
+    PreparerEcran(this, Border::None, QStringLiteral("Le Quiz de l'Union"), Place::CommeLeSommaire);
 
     FXShape1[4] = boite(this, 165, 135, 3165, 465, QStringLiteral("Le Quiz de l'Union"));
     FXShape1[4]->setFont(controls::FontSpec{QStringLiteral("Arial"), 12, true});

@@ -6,6 +6,7 @@
 #include "readers/Lecteurs.h"
 #include "runtime/FieldReader.h"
 #include "runtime/Files.h"
+#include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
 
@@ -19,10 +20,7 @@ constexpr int kTaches = 15;
 
 frmEcole::frmEcole()
 {
-    setBorder(Border::None);
-    setClientSizeTw(9600, 7200);
-    setCaption(QStringLiteral("Orbalis"));
-    rt::auCentre(this);
+    PreparerEcran(this, Border::None, QStringLiteral("Orbalis"));
 
     FXShape1 = new FXShape(this);
     rt::placeTw(FXShape1, 240, 210, 5610, 6510);

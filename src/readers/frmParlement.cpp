@@ -4,6 +4,7 @@
 #include "controls/FXShape.h"
 #include "readers/Lecteurs.h"
 #include "runtime/FieldReader.h"
+#include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
 
@@ -16,10 +17,7 @@ constexpr int kHauts[7] = {1485, 2280, 3090, 3885, 4695, 5490, 6300};
 
 frmParlement::frmParlement()
 {
-    setBorder(Border::None);
-    setClientSizeTw(9600, 7200);
-    setCaption(QStringLiteral("Orbalis"));
-    rt::auCentre(this);
+    PreparerEcran(this, Border::None, QStringLiteral("Orbalis"));
     setPicture(Lecteurs::image(QStringLiteral(":/readers/images/parlement.png")));
 
     FXLTexte = new FXLabel(this);

@@ -5,6 +5,7 @@
 #include "readers/Lecteurs.h"
 #include "runtime/FieldReader.h"
 #include "runtime/Files.h"
+#include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
 
@@ -26,10 +27,7 @@ const Chapitre kChapitres[4] = {
 
 frmUnion::frmUnion()
 {
-    setBorder(Border::None);
-    setClientSizeTw(9600, 7200);
-    setCaption(QStringLiteral("Orbalis"));
-    rt::auCentre(this);
+    PreparerEcran(this, Border::None, QStringLiteral("Orbalis"));
 
     const QImage tuile = Lecteurs::image(QStringLiteral(":/readers/images/tuile_union.png"));
     for (int i = 1; i <= 4; ++i) {

@@ -9,6 +9,7 @@
 #include "runtime/RuntimeError.h"
 #include "shell/Ecrans.h"
 #include "shell/Module1.h"
+#include "shell/Retour.h"
 #include "shell/frmAbout.h"
 
 #include <algorithm>
@@ -145,10 +146,7 @@ void frmSommaire::FXShape2_Click()
 
 void frmSommaire::Form_Unload(int& cancel)
 {
-    const int answer = rt::MsgBox(QStringLiteral("Tu veux quitter \"Orbalis ?\" ?"),
-                                  rt::vbYesNo | rt::vbQuestion | rt::vbDefaultButton2, QStringLiteral("Orbalis"));
-    if (answer != rt::vbYes) {
-        cancel = 1;
+    if (!DemanderAvantDeQuitter(QStringLiteral("Tu veux quitter \"Orbalis ?\" ?"), cancel)) {
         FXShape1->setVisible(true);
         return;
     }
