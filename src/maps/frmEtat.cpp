@@ -10,6 +10,7 @@
 #include "runtime/Files.h"
 #include "runtime/Rounding.h"
 #include "runtime/Win1252.h"
+#include "shell/Etats.h"
 #include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
@@ -22,10 +23,7 @@
 
 using namespace Module1;
 
-const std::array<const char*, 15> frmEtat::kPays = {
-    "Allemagne", "Autriche", "Belgique",   "Danemark", "Espagne",  "Finlande",    "France", "Grèce",
-    "Irlande",   "Italie",   "Luxembourg", "Pays-Bas", "Portugal", "Royaume-uni", "Suède",
-};
+const std::array<const char*, 15> frmEtat::kPays = Etats::dansLOrdreDeLaFiche();
 
 namespace {
 // One line of the sheet: box k's rectangle, and the caption that goes with it

@@ -8,6 +8,7 @@
 #include "controls/Toolbar.h"
 #include "runtime/Files.h"
 #include "runtime/RuntimeError.h"
+#include "shell/Etats.h"
 #include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Module2.h"
@@ -18,18 +19,6 @@
 using namespace Module1;
 
 namespace {
-// The toolbar's keys (and texts), in button order, with their pictures.
-struct Drapeau {
-    const char* cle;
-    const char* image;
-};
-constexpr Drapeau kDrapeaux[15] = {
-    {"Allemagne", "allemagne"}, {"Autriche", "autriche"}, {"Belgique", "belgique"}, {"Danemark", "danemark"},
-    {"Espagne", "espagne"},     {"Finlande", "finlande"}, {"France", "france"},     {"Royaume-Uni", "royaume-uni"},
-    {"Grèce", "grece"},         {"Irlande", "irlande"},   {"Italie", "italie"},     {"Luxembourg", "luxembourg"},
-    {"Pays-Bas", "pays-bas"},   {"Portugal", "portugal"}, {"Suède", "suede"},
-};
-
 const controls::FontSpec kGras{QStringLiteral("Arial"), 9.75, true};
 
 FXShape* boite(QWidget* parent, int left, int top, int width, int height, const QString& caption = {})
@@ -91,13 +80,7 @@ frmQuiz::frmQuiz()
     ImageList1->setImageSize(kDrapeau);
     Bouton = new Toolbar(this);
     Bouton->setImageList(ImageList1);
-    for (int i = 0; i < 15; ++i) {
-        const QImage drapeau(QStringLiteral(":/controls/images/flags/%1.png").arg(QLatin1String(kDrapeaux[i].image)));
-        const int image =
-            ImageList1->addImage(drapeau.scaled(kDrapeau, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        const QString cle = QString::fromUtf8(kDrapeaux[i].cle);
-        Bouton->addButton(cle, ToolbarButton::tbrButtonGroup, image, cle, cle);
-    }
+    Etats::ajouterBoutons(Bouton, Etats::ajouterDrapeaux(ImageList1, kDrapeau), Etats::Nom::SurLeBouton);
     rt::placeTw(Bouton, 4800, 2820, 4200, 870);
 
     FXShape1[2] = boite(this, 285, 5370, 1320, 510, QStringLiteral("Solution"));

@@ -17,9 +17,6 @@ QImage image(const QString& resource);
 // The ">>" return button of the history, school and parliament screens.
 FXShape* boutonRetour(QWidget* parent, int left, int top);
 
-// The fifteen states in the toolbars' order ("Royaume-Uni" eighth), then "Retour".
-extern const QStringList kCles;
-
 // The sixteen pictures of the state toolbars: the fifteen flags, then the return arrow.
 void remplirDrapeaux(ImageList* images);
 // Buttons 1 to 15 (one group, key and tooltip the state's name) and 16 "Retour".
