@@ -122,17 +122,12 @@ frmEtat::frmEtat()
 
     fxson = new FXSnd(this);
 
-    FXShape1 = new FXShape(this);
-    FXShape1->setAppearance(FXShape::Appearance::Button);
-    FXShape1->setFont(controls::FontSpec{QStringLiteral("Arial"), 12, true});
-    FXShape1->setCaption(">>");
+    FXShape1 = BoutonRetour(this, controls::FontSpec{QStringLiteral("Arial"), 12, true});
     rt::placeTw(FXShape1, 8730, 6510, 480, 450);
     FXShape1->setCursor(Qt::PointingHandCursor);
 
     rt::on(cbpays, &QComboBox::activated, this, &frmEtat::cbpays_Click);
     rt::on(Image2, &FXShape::Click, this, &frmEtat::Image2_Click);
-    rt::on(FXShape1, &FXShape::MouseDown, this, &frmEtat::FXShape1_MouseDown);
-    rt::on(FXShape1, &FXShape::MouseUp, this, &frmEtat::FXShape1_MouseUp);
     rt::on(FXShape1, &FXShape::Click, this, &frmEtat::FXShape1_Click);
 }
 
@@ -196,10 +191,6 @@ void frmEtat::Image2_Click()
     fxson->setCommand(FXSnd::CommandPlay);
     Musique = true;
 }
-
-void frmEtat::FXShape1_MouseDown(int, int, float, float) { FXShape1->setButtonLook(1); }
-
-void frmEtat::FXShape1_MouseUp(int, int, float, float) { FXShape1->setButtonLook(0); }
 
 void frmEtat::FXShape1_Click() { RetourAuSommaire(this); }
 

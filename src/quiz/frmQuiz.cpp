@@ -88,10 +88,7 @@ frmQuiz::frmQuiz()
     lblSolution = boite(this, 255, 6000, 3945, 600);
     lblSolution->setCaptionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    FXShape2 = new FXShape(this);
-    FXShape2->setAppearance(FXShape::Appearance::Button);
-    FXShape2->setFont(controls::FontSpec{QStringLiteral("Arial"), 9.75, true});
-    FXShape2->setCaption(QStringLiteral(">>"));
+    FXShape2 = BoutonRetour(this, controls::FontSpec{QStringLiteral("Arial"), 9.75, true}, Appui::ApresEvenements);
     rt::placeTw(FXShape2, 8670, 6315, 480, 450);
 
     for (int i = 0; i < 4; ++i)
@@ -116,8 +113,6 @@ frmQuiz::frmQuiz()
     }
     rt::on(Label1, &Label::MouseMove, this, &frmQuiz::Label1_MouseMove);
     rt::on(Timer1, &FXTimer::Timer, this, &frmQuiz::Timer1_Timer);
-    rt::on(FXShape2, &FXShape::MouseDown, this, &frmQuiz::FXShape2_MouseDown);
-    rt::on(FXShape2, &FXShape::MouseUp, this, &frmQuiz::FXShape2_MouseUp);
     rt::on(FXShape2, &FXShape::Click, this, &frmQuiz::FXShape2_Click);
 }
 
@@ -236,14 +231,6 @@ void frmQuiz::LblReponse_MouseMove(int Index, int, int, float, float)
         Survol = 0;
     }
 }
-
-void frmQuiz::FXShape2_MouseDown(int, int, float, float)
-{
-    rt::DoEvents();
-    FXShape2->setButtonLook(1);
-}
-
-void frmQuiz::FXShape2_MouseUp(int, int, float, float) { FXShape2->setButtonLook(0); }
 
 void frmQuiz::FXShape2_Click() { RetourAuSommaire(this); }
 

@@ -5,6 +5,7 @@
 #include "controls/Toolbar.h"
 #include "runtime/Form.h"
 #include "shell/Etats.h"
+#include "shell/Retour.h"
 
 #include <QStringList>
 
@@ -13,12 +14,9 @@
 namespace Lecteurs {
 QImage image(const QString& resource) { return QImage(resource); }
 
-FXShape* boutonRetour(QWidget* parent, int left, int top)
+FXShape* boutonRetour(QWidget* parent, int left, int top, Appui appui)
 {
-    auto* b = new FXShape(parent);
-    b->setAppearance(FXShape::Appearance::Button);
-    b->setFont(controls::FontSpec{QStringLiteral("MS Sans Serif"), 12, true});
-    b->setCaption(QStringLiteral(">>"));
+    FXShape* b = BoutonRetour(parent, controls::FontSpec{QStringLiteral("MS Sans Serif"), 12, true}, appui);
     rt::placeTw(b, left, top, 480, 450);
     b->setVisible(false);
     return b;

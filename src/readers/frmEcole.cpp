@@ -43,8 +43,6 @@ frmEcole::frmEcole()
 
     rt::on(FXShape1, &FXShape::MouseMove, this, &frmEcole::FXShape1_MouseMove);
     rt::on(FXShape1, &FXShape::MouseUp, this, &frmEcole::FXShape1_MouseUp);
-    rt::on(FXShape2, &FXShape::MouseDown, this, &frmEcole::FXShape2_MouseDown);
-    rt::on(FXShape2, &FXShape::MouseUp, this, &frmEcole::FXShape2_MouseUp);
     rt::on(FXShape2, &FXShape::Click, this, &frmEcole::FXShape2_Click);
 }
 
@@ -100,9 +98,5 @@ void frmEcole::FXShape1_MouseUp(int, int, float, float)
     if (h >= 0 && h < kTaches)
         FXLTexte->setTextSize(rt::Integer(kTailles[h]));
 }
-
-void frmEcole::FXShape2_MouseDown(int, int, float, float) { FXShape2->setButtonLook(1); }
-
-void frmEcole::FXShape2_MouseUp(int, int, float, float) { FXShape2->setButtonLook(0); }
 
 void frmEcole::FXShape2_Click() { RetourAuSommaire(this); }

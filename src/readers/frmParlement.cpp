@@ -50,8 +50,6 @@ frmParlement::frmParlement()
     }
 
     FXShape3 = Lecteurs::boutonRetour(this, 8790, 6480);
-    rt::on(FXShape3, &FXShape::MouseDown, this, &frmParlement::FXShape3_MouseDown);
-    rt::on(FXShape3, &FXShape::MouseUp, this, &frmParlement::FXShape3_MouseUp);
     rt::on(FXShape3, &FXShape::Click, this, &frmParlement::FXShape3_Click);
     rt::on(this, &rt::Form::MouseMove, this, &frmParlement::Form_MouseMove);
 }
@@ -111,9 +109,5 @@ void frmParlement::FXShape2_Click(int Index)
 void frmParlement::FXShape2_MouseDown(int Index, int, int, float, float) { FXShape2(Index)->setButtonLook(0); }
 
 void frmParlement::FXShape2_MouseUp(int Index, int, int, float, float) { FXShape2(Index)->setButtonLook(2); }
-
-void frmParlement::FXShape3_MouseDown(int, int, float, float) { FXShape3->setButtonLook(1); }
-
-void frmParlement::FXShape3_MouseUp(int, int, float, float) { FXShape3->setButtonLook(0); }
 
 void frmParlement::FXShape3_Click() { RetourAuSommaire(this); }

@@ -61,10 +61,8 @@ frmUnion::frmUnion()
     FXLabel1->setBackPicture(tuile);
     rt::placeTw(FXLabel1, 4890, 360, 4530, 195);
 
-    FXShape3 = Lecteurs::boutonRetour(this, 195, 6525);
+    FXShape3 = Lecteurs::boutonRetour(this, 195, 6525, Appui::ApresEvenements);
     FXShape3->setVisible(true);
-    rt::on(FXShape3, &FXShape::MouseDown, this, &frmUnion::FXShape3_MouseDown);
-    rt::on(FXShape3, &FXShape::MouseUp, this, &frmUnion::FXShape3_MouseUp);
     rt::on(FXShape3, &FXShape::Click, this, &frmUnion::FXShape3_Click);
 }
 
@@ -114,13 +112,5 @@ void frmUnion::FXShape2_MouseUp(int Index, int, int, float, float)
     FXLTexte->setHighlight(false);
     FXLTexte->setCaption(Textes(Index));
 }
-
-void frmUnion::FXShape3_MouseDown(int, int, float, float)
-{
-    rt::DoEvents();
-    FXShape3->setButtonLook(1);
-}
-
-void frmUnion::FXShape3_MouseUp(int, int, float, float) { FXShape3->setButtonLook(0); }
 
 void frmUnion::FXShape3_Click() { RetourAuSommaire(this); }

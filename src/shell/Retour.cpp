@@ -1,5 +1,6 @@
 #include "shell/Retour.h"
 
+#include "controls/FXShape.h"
 #include "runtime/Form.h"
 #include "runtime/MsgBox.h"
 #include "shell/Module1.h"
@@ -40,4 +41,21 @@ bool DemanderAvantDeQuitter(const QString& question, int& cancel)
         return true;
     cancel = 1;
     return false;
+}
+
+FXShape* BoutonRetour(QWidget* parent, const controls::FontSpec& font, Appui appui)
+{
+    auto* b = new FXShape(parent);
+    b->setAppearance(FXShape::Appearance::Button);
+    b->setFont(font);
+    b->setCaption(QStringLiteral(">>"));
+    rt::on(b, &FXShape::MouseDown, b, [b, appui](int, int, float, float) {
+        QPointer<FXShape> bouton(b);
+        if (appui == Appui::ApresEvenements)
+            rt::DoEvents();
+        if (bouton)
+            bouton->setButtonLook(FXShape::ButtonLookPressed);
+    });
+    rt::on(b, &FXShape::MouseUp, b, [b](int, int, float, float) { b->setButtonLook(FXShape::ButtonLookRaised); });
+    return b;
 }

@@ -1,6 +1,11 @@
 #pragma once
 
+class FXShape;
 class QString;
+class QWidget;
+namespace controls {
+struct FontSpec;
+}
 
 namespace rt {
 class Form;
@@ -32,3 +37,12 @@ bool SommaireVisible();
 // Asking first, in a screen's Form_Unload: the Yes/No question (No the default)
 // with the program's title; on No the unload is cancelled and false returned.
 bool DemanderAvantDeQuitter(const QString& question, int& cancel);
+
+// The ">>" button that goes back: a captioned button in font, drawn pressed
+// while the mouse button is down. The screen places it and connects its
+// Click to its own way back.
+enum class Appui {
+    Direct,           // pressed at once
+    ApresEvenements,  // pending events run first (the window may go meanwhile)
+};
+FXShape* BoutonRetour(QWidget* parent, const controls::FontSpec& font, Appui appui = Appui::Direct);
