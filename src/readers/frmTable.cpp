@@ -9,6 +9,7 @@
 #include "runtime/Files.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Win1252.h"
+#include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
 
@@ -24,10 +25,7 @@ QString texteAffiche() { return Textes(1) + QChar(10) + QChar(13) + Textes(2); }
 
 frmTable::frmTable()
 {
-    setBorder(Border::None);
-    setClientSizeTw(9600, 7200);
-    setCaption(QStringLiteral("Orbalis"));
-    rt::auCentre(this);
+    PreparerEcran(this, Border::None, QStringLiteral("Orbalis"));
 
     // A plain cream ground around the picture and the text.
     QImage fond(640, 480, QImage::Format_RGB32);
@@ -95,9 +93,7 @@ void frmTable::Bouton_ButtonClick(ToolbarButton* Button)
 {
     const QString key = Button->Key();
     if (key == QStringLiteral("Retour")) {
-        JouerSon(4);
-        rt::DoEvents();
-        RetourAuSommaireSansSon(this);
+        RetourAuSommaire(this, Son::Quatre, Attente::Oui);
         return;
     }
     if (Button->Index() >= 1 && Button->Index() <= 15) {
