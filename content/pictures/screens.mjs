@@ -5,6 +5,7 @@ import {
   STATES, svgDoc, text, rect, circle, star, starRing, cloud, blueSky, flag, emoji, emojiAt, writeGif, writeText,
   fitSize, rng, f1,
 } from './lib.mjs';
+import { COSTUMES, child, scenery } from './costumes.mjs';
 
 const nameOf = Object.fromEntries(STATES.map(([k, n, c]) => [n, c]));
 
@@ -153,108 +154,7 @@ function fond() {
 }
 
 // --------------------------------------------------------------- children
-// A child in costume, drawn in a 100 x 220 box from (x, y), scale s. c gives
-// the colours and the parts of the costume.
-function child(x, y, s, c) {
-  const skin = c.skin || '#ffd9b8', hair = c.hair || '#7a4a21';
-  let g = '';
-  // Long hair and braids lie behind the head.
-  if (c.hairStyle === 'long') g += `<path d="M27 36 Q26 78 34 84 L66 84 Q74 78 73 36 Z" fill="${hair}"/>`;
-  if (c.hairStyle === 'braids') g += `<path d="M28 40 Q22 70 26 88" stroke="${hair}" stroke-width="9" fill="none" stroke-linecap="round"/><path d="M72 40 Q78 70 74 88" stroke="${hair}" stroke-width="9" fill="none" stroke-linecap="round"/>` +
-    circle(26, 90, 4, { fill: c.ribbon || '#e23b3b' }) + circle(74, 90, 4, { fill: c.ribbon || '#e23b3b' });
-  // Legs and shoes.
-  const legs = c.legs || skin;
-  g += rect(38, 150, 9, 56, { fill: legs }) + rect(53, 150, 9, 56, { fill: legs });
-  if (c.clogs) g += '<path d="M30 204 Q30 196 40 197 L48 199 L48 212 L32 212 Q28 210 30 204 Z" fill="#f2c94c" stroke="#a87800"/><path d="M70 204 Q70 196 60 197 L52 199 L52 212 L68 212 Q72 210 70 204 Z" fill="#f2c94c" stroke="#a87800"/>';
-  else g += `<ellipse cx="41" cy="208" rx="9" ry="5" fill="${c.shoes || '#3a2a1a'}"/><ellipse cx="59" cy="208" rx="9" ry="5" fill="${c.shoes || '#3a2a1a'}"/>`;
-  // Lower garment.
-  const lower = c.lower || 'skirt', lc = c.lowerColour || '#1f4fbf';
-  if (lower === 'skirt') g += `<path d="M30 104 L70 104 L84 170 Q50 178 16 170 Z" fill="${lc}"/>`;
-  if (lower === 'trousers') g += rect(34, 104, 15, 100, { fill: lc }) + rect(51, 104, 15, 100, { fill: lc });
-  if (lower === 'shorts') g += rect(33, 104, 16, 52, { fill: lc, r: 2 }) + rect(51, 104, 16, 52, { fill: lc, r: 2 });
-  if (lower === 'kilt') {
-    g += `<path d="M31 104 L69 104 L74 156 L26 156 Z" fill="${lc}"/>`;
-    for (const dx of [34, 44, 54, 64]) g += rect(dx, 104, 2.4, 52, { fill: c.check || '#1e6b27', opacity: 0.7 });
-    for (const dy of [116, 132, 148]) g += rect(27, dy, 46, 2.4, { fill: c.check || '#1e6b27', opacity: 0.7 });
-  }
-  if (lower === 'fustanella') {
-    g += '<path d="M31 104 L69 104 L80 156 L20 156 Z" fill="#ffffff" stroke="#c9ced6"/>';
-    for (let k = 0; k < 7; k++) g += `<line x1="${36 + k * 5}" y1="106" x2="${24 + k * 9}" y2="155" stroke="#c9ced6" stroke-width="1"/>`;
-  }
-  if (c.dots) for (const [dx, dy] of [[30, 130], [45, 120], [60, 132], [38, 152], [55, 150], [70, 155], [25, 160], [48, 165]]) g += circle(dx, dy, 3, { fill: c.dots });
-  if (c.hem) g += `<path d="M17 166 Q50 174 83 166 L84 171 Q50 179 16 171 Z" fill="${c.hem}"/>`;
-  if (c.apron) {
-    g += `<path d="M38 104 L62 104 L66 162 L34 162 Z" fill="${c.apron}"/>`;
-    if (c.apronStripes) for (let k = 0; k < 5; k++) g += rect(35 + k * 0.8, 112 + k * 10, 30 - k * 1.6 + k * 1.6, 4, { fill: c.apronStripes[k % c.apronStripes.length] });
-  }
-  // Arms, upper garment, vest.
-  const top = c.top || '#ffffff';
-  g += `<path d="M30 62 Q18 70 16 104" stroke="${c.sleeves || top}" stroke-width="11" fill="none" stroke-linecap="round"/><path d="M70 62 Q82 70 84 104" stroke="${c.sleeves || top}" stroke-width="11" fill="none" stroke-linecap="round"/>`;
-  g += circle(16, 108, 6, { fill: skin }) + circle(84, 108, 6, { fill: skin });
-  g += `<path d="M30 58 Q50 52 70 58 L70 108 L30 108 Z" fill="${top}"/>`;
-  if (c.stripes) for (let k = 0; k < 5; k++) g += rect(30, 64 + k * 9, 40, 4, { fill: c.stripes });
-  if (c.vest) g += `<path d="M30 58 L42 58 L46 108 L30 108 Z M70 58 L58 58 L54 108 L70 108 Z" fill="${c.vest}"/>`;
-  if (c.bodice) g += `<path d="M34 74 L66 74 L66 106 L34 106 Z" fill="${c.bodice}"/>` + `<path d="M44 78 L56 84 L44 90 L56 96 L44 102" stroke="${c.lace || '#ffffff'}" stroke-width="1.5" fill="none"/>`;
-  if (c.braces) g += `<path d="M38 58 L40 106 M62 58 L60 106 M39 80 L61 80" stroke="${c.braces}" stroke-width="4" fill="none"/>`;
-  if (c.sash) g += `<path d="M30 62 L70 100" stroke="${c.sash}" stroke-width="7"/>`;
-  if (c.collar) g += `<path d="M38 56 L50 68 L62 56 Z" fill="${c.collar}"/>`;
-  if (c.scarf) g += `<path d="M36 56 Q50 70 64 56 L62 62 Q50 76 38 62 Z" fill="${c.scarf}"/>`;
-  // Head: round face, dot eyes, a smile, rosy cheeks; no one in particular.
-  g += rect(45, 52, 10, 8, { fill: skin });
-  g += circle(50, 36, 21, { fill: skin });
-  g += circle(42.5, 37, 2.4, { fill: '#2a2a2a' }) + circle(57.5, 37, 2.4, { fill: '#2a2a2a' });
-  g += circle(38, 44, 3.5, { fill: '#ff8a8a', opacity: 0.55 }) + circle(62, 44, 3.5, { fill: '#ff8a8a', opacity: 0.55 });
-  g += '<path d="M43.5 45 Q50 51 56.5 45" stroke="#8a3a2a" stroke-width="2" fill="none" stroke-linecap="round"/>';
-  // Hair on top, then the headwear.
-  if (c.hairStyle !== 'none') g += `<path d="M29 34 Q30 13 50 14 Q70 13 71 34 Q64 24 50 25 Q37 24 29 34 Z" fill="${hair}"/>`;
-  const hat = c.hat;
-  if (hat === 'beret') g += `<ellipse cx="48" cy="17" rx="21" ry="7" fill="${c.hatColour || '#1a1a4a'}"/>` + circle(48, 10, 2.5, { fill: c.hatColour || '#1a1a4a' });
-  if (hat === 'coiffe') g += '<path d="M34 18 Q36 -8 50 -6 Q64 -8 66 18 Q58 12 50 14 Q42 12 34 18 Z" fill="#ffffff" stroke="#c9ced6"/>';
-  if (hat === 'volendam') g += '<path d="M26 40 Q22 8 50 6 Q78 8 74 40 Q82 22 88 18 Q82 42 72 46 Q74 20 50 18 Q26 20 28 46 Q18 42 12 18 Q18 22 26 40 Z" fill="#ffffff" stroke="#c9ced6"/>';
-  if (hat === 'tyrol') g += `<path d="M28 20 Q30 4 50 4 Q70 4 72 20 Z" fill="${c.hatColour || '#3e5a2a'}"/>` + rect(24, 18, 52, 5, { r: 2, fill: c.hatColour || '#3e5a2a' }) + `<path d="M64 8 Q72 -6 76 -10" stroke="#e23b3b" stroke-width="2.5" fill="none"/>`;
-  if (hat === 'flowers') for (let k = 0; k < 5; k++) g += circle(32 + k * 9, 16 - (k === 2 ? 3 : k % 2 ? 1.5 : 0), 4.5, { fill: ['#e23b3b', '#ffd21f', '#ffffff', '#ffd21f', '#e23b3b'][k] });
-  if (hat === 'fez') g += `<path d="M36 18 L38 0 L62 0 L64 18 Z" fill="${c.hatColour || '#c8321e'}"/><path d="M62 2 Q70 8 66 20" stroke="#1a1a1a" stroke-width="2" fill="none"/>`;
-  if (hat === 'cap') g += `<path d="M29 22 Q30 6 50 6 Q70 6 71 22 Z" fill="${c.hatColour || '#1e6b27'}"/>` + `<path d="M60 20 Q76 18 82 24 L64 24 Z" fill="${c.hatColour || '#1e6b27'}"/>`;
-  if (hat === 'scarf') g += `<path d="M27 36 Q26 10 50 10 Q74 10 73 36 Q66 18 50 19 Q34 18 27 36 Z" fill="${c.hatColour || '#e23b3b'}"/>` + circle(50, 12, 3, { fill: '#ffd21f' });
-  if (hat === 'crownflowers') g += `<path d="M28 22 Q50 4 72 22" stroke="#3aa845" stroke-width="5" fill="none"/>` + [30, 40, 50, 60, 70].map((xx, k) => circle(xx, 22 - (k === 2 ? 8 : k % 2 ? 5 : 0), 4, { fill: ['#ffffff', '#ffd21f', '#ffffff', '#ffd21f', '#ffffff'][k] })).join('');
-  if (hat === 'bonnet') g += `<path d="M29 30 Q28 6 50 6 Q72 6 71 30 Z" fill="${c.hatColour || '#1f4fbf'}"/>` + circle(50, 5, 5, { fill: '#ffffff' }) + rect(28, 26, 44, 6, { r: 3, fill: '#ffffff' });
-  if (c.hold) g += emojiAt(c.hold, c.holdLeft ? 14 : 86, 102, 26);
-  return `<g transform="translate(${f1(x)} ${f1(y)}) scale(${s})">${g}</g>`;
-}
-
-// Two children per state, a girl and a boy, in costumes of the state.
-const COSTUMES = {
-  Allemagne: [{ hairStyle: 'braids', hair: '#e0b040', top: '#ffffff', bodice: '#1e6b27', lowerColour: '#2a5fd0', apron: '#f7a6c0', hem: '#ffffff' },
-    { hair: '#8a5a2a', top: '#ffffff', lower: 'shorts', lowerColour: '#7a4a21', braces: '#5a3412', legs: '#ffffff', hat: 'tyrol', hatColour: '#3e5a2a' }],
-  Autriche: [{ hairStyle: 'braids', hair: '#8a5a2a', top: '#ffffff', bodice: '#c8321e', lowerColour: '#e23b3b', apron: '#4e8fe0', ribbon: '#ffffff' },
-    { hair: '#3a2a1a', top: '#ffffff', lower: 'shorts', lowerColour: '#5a3412', braces: '#3e5a2a', vest: '#3e5a2a', legs: '#ffffff', hat: 'tyrol', hatColour: '#1a3a1a' }],
-  Belgique: [{ hairStyle: 'long', hair: '#e0b040', top: '#ffffff', collar: '#ffffff', lowerColour: '#1a1a1a', apron: '#ffffff', hat: 'coiffe', hold: '1f9c7' },
-    { hair: '#3a2a1a', top: '#ffd21f', lower: 'trousers', lowerColour: '#e23b3b', sash: '#1a1a1a', hat: 'bonnet', hatColour: '#e23b3b' }],
-  Danemark: [{ hairStyle: 'long', hair: '#f2d27a', top: '#ffffff', bodice: '#c8321e', lowerColour: '#c8321e', apron: '#ffffff', hat: 'bonnet', hatColour: '#c8321e', hem: '#ffd21f' },
-    { hair: '#f2d27a', top: '#ffffff', vest: '#c8321e', lower: 'trousers', lowerColour: '#ffd21f', legs: '#ffffff', hat: 'cap', hatColour: '#c8321e' }],
-  Espagne: [{ hairStyle: 'long', hair: '#2a1a10', top: '#e23b3b', sleeves: '#e23b3b', lowerColour: '#e23b3b', dots: '#ffffff', hem: '#1a1a1a', hat: 'flowers', hold: '1f338' },
-    { hair: '#2a1a10', top: '#ffffff', vest: '#1a1a1a', sash: '#e23b3b', lower: 'trousers', lowerColour: '#1a1a1a', hat: 'beret', hatColour: '#1a1a1a' }],
-  Finlande: [{ hairStyle: 'braids', hair: '#f2d27a', top: '#ffffff', bodice: '#2a5fd0', lowerColour: '#2a5fd0', apronStripes: ['#e23b3b', '#ffd21f', '#2a5fd0'], apron: '#ffffff', hat: 'scarf', hatColour: '#e23b3b', ribbon: '#2a5fd0' },
-    { hair: '#f2d27a', top: '#2a5fd0', sleeves: '#2a5fd0', stripes: '#e23b3b', lower: 'trousers', lowerColour: '#1f3a7a', hat: 'bonnet', hatColour: '#e23b3b' }],
-  France: [{ hairStyle: 'long', hair: '#7a4a21', top: '#1a1a4a', collar: '#ffffff', lowerColour: '#1a1a4a', apron: '#ffffff', hat: 'coiffe', hold: '1f956' },
-    { hair: '#3a2a1a', top: '#ffffff', stripes: '#1f3a9a', lower: 'trousers', lowerColour: '#1a1a4a', scarf: '#e23b3b', hat: 'beret' }],
-  'Royaume-Uni': [{ hairStyle: 'long', hair: '#c86a2a', top: '#ffffff', vest: '#1a3a7a', lower: 'kilt', lowerColour: '#c8321e', check: '#1a3a7a', legs: '#ffffff', hat: 'none' },
-    { hair: '#e0b040', top: '#ffffff', vest: '#1a3a1a', sash: '#1e6b27', lower: 'kilt', lowerColour: '#1e6b27', check: '#1a3a7a', legs: '#ffffff', hat: 'beret', hatColour: '#1a3a7a' }],
-  Grèce: [{ hairStyle: 'long', hair: '#2a1a10', top: '#ffffff', vest: '#1f4fbf', lowerColour: '#1f4fbf', apron: '#ffffff', hem: '#ffd21f', hat: 'scarf', hatColour: '#ffffff' },
-    { hair: '#2a1a10', top: '#ffffff', vest: '#1f4fbf', lower: 'fustanella', legs: '#ffffff', shoes: '#c8321e', hat: 'fez', hatColour: '#c8321e' }],
-  Irlande: [{ hairStyle: 'long', hair: '#c86a2a', top: '#1e8f2e', sleeves: '#1e8f2e', lowerColour: '#1e8f2e', hem: '#ffd21f', collar: '#ffffff', hold: '2618' },
-    { hair: '#c86a2a', top: '#ffffff', vest: '#1e8f2e', lower: 'trousers', lowerColour: '#3a5a2a', hat: 'cap', hatColour: '#1e8f2e' }],
-  Italie: [{ hairStyle: 'long', hair: '#3a2a1a', top: '#ffffff', bodice: '#c8321e', lowerColour: '#1e8f2e', apron: '#ffffff', hem: '#c8321e', hat: 'flowers', hold: '1f33b' },
-    { hair: '#3a2a1a', top: '#ffffff', vest: '#c8321e', lower: 'trousers', lowerColour: '#1e6b27', scarf: '#ffffff', hat: 'beret', hatColour: '#c8321e' }],
-  Luxembourg: [{ hairStyle: 'braids', hair: '#8a5a2a', top: '#ffffff', bodice: '#37b6e6', lowerColour: '#e23b3b', apron: '#ffffff', ribbon: '#37b6e6' },
-    { hair: '#8a5a2a', top: '#37b6e6', vest: '#e23b3b', lower: 'trousers', lowerColour: '#1a1a4a', hat: 'cap', hatColour: '#e23b3b' }],
-  'Pays-Bas': [{ hairStyle: 'none', top: '#1a1a4a', bodice: '#e23b3b', lowerColour: '#1a1a4a', apron: '#37b6e6', clogs: true, hat: 'volendam', hold: '1f337' },
-    { hair: '#f2d27a', top: '#1a1a4a', lower: 'trousers', lowerColour: '#1a1a4a', clogs: true, scarf: '#e23b3b', hat: 'cap', hatColour: '#1a1a1a' }],
-  Portugal: [{ hairStyle: 'long', hair: '#2a1a10', top: '#ffffff', bodice: '#1a1a1a', lowerColour: '#c8321e', apron: '#1a1a1a', hem: '#ffd21f', hat: 'scarf', hatColour: '#c8321e', hold: '1f9e1' },
-    { hair: '#2a1a10', top: '#ffffff', vest: '#1a1a1a', sash: '#c8321e', lower: 'trousers', lowerColour: '#1a1a1a', hat: 'bonnet', hatColour: '#1e8f2e' }],
-  Suède: [{ hairStyle: 'braids', hair: '#f2d27a', top: '#ffffff', bodice: '#e23b3b', lowerColour: '#1a3a9a', apronStripes: ['#ffd21f', '#e23b3b', '#1e8f2e', '#2a5fd0'], apron: '#ffffff', hat: 'crownflowers', ribbon: '#ffd21f' },
-    { hair: '#f2d27a', top: '#ffffff', vest: '#2a5fd0', lower: 'shorts', lowerColour: '#ffd21f', legs: '#e23b3b', hat: 'cap', hatColour: '#2a5fd0' }],
-};
+// The children in costume are drawn in costumes.mjs.
 
 function meadow(w, h, horizon, seed) {
   let s = `<defs><linearGradient id="sky${w}" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#7cc4f5"/><stop offset="1" stop-color="#d9f0ff"/></linearGradient></defs>`;
@@ -269,7 +169,7 @@ function meadow(w, h, horizon, seed) {
 function costumes() {
   for (const [, name, code] of STATES) {
     const [girl, boy] = COSTUMES[name];
-    let b = meadow(233, 429, 250, name.length * 7);
+    let b = meadow(233, 429, 250, name.length * 7) + scenery(name, 233, 250);
     // The state's flag on a pole, and its name on a ribbon.
     b += rect(196, 40, 3, 120, { fill: '#8a6a4a' }) + flag(code, 160, 42, 36, 27, '#333', 1);
     b += rect(14, 8, 138, 28, { r: 14, fill: '#1f4fbf', stroke: '#ffd21f', sw: 2 });
