@@ -8,10 +8,10 @@ const SKIN = '#ffd9b8';
 // ------------------------------------------------------------ primitives
 const attrs = (o) => (o.stroke ? ` stroke="${o.stroke}" stroke-width="${o.sw || 1}" stroke-linejoin="round"` : '') +
   (o.opacity !== undefined ? ` opacity="${o.opacity}"` : '');
-const P = (d, fill, o = {}) => `<path d="${d}" fill="${fill}"${attrs(o)}/>`;
-const L = (d, stroke, w, o = {}) => `<path d="${d}" fill="none" stroke="${stroke}" stroke-width="${w}" stroke-linecap="${o.cap || 'round'}" stroke-linejoin="round"${o.dash ? ` stroke-dasharray="${o.dash}"` : ''}${o.opacity !== undefined ? ` opacity="${o.opacity}"` : ''}/>`;
-const E = (cx, cy, rx, ry, fill, o = {}) => `<ellipse cx="${f1(cx)}" cy="${f1(cy)}" rx="${f1(rx)}" ry="${f1(ry)}" fill="${fill}"${attrs(o)}/>`;
-const C = (cx, cy, r, fill, o = {}) => circle(cx, cy, r, { fill, ...o });
+export const P = (d, fill, o = {}) => `<path d="${d}" fill="${fill}"${attrs(o)}/>`;
+export const L = (d, stroke, w, o = {}) => `<path d="${d}" fill="none" stroke="${stroke}" stroke-width="${w}" stroke-linecap="${o.cap || 'round'}" stroke-linejoin="round"${o.dash ? ` stroke-dasharray="${o.dash}"` : ''}${o.opacity !== undefined ? ` opacity="${o.opacity}"` : ''}/>`;
+export const E = (cx, cy, rx, ry, fill, o = {}) => `<ellipse cx="${f1(cx)}" cy="${f1(cy)}" rx="${f1(rx)}" ry="${f1(ry)}" fill="${fill}"${attrs(o)}/>`;
+export const C = (cx, cy, r, fill, o = {}) => circle(cx, cy, r, { fill, ...o });
 
 // An arm from the shoulder to the hand, bent a little outwards; sleeve is
 // the garment's colour over the arm (to the wrist, or short to the elbow).

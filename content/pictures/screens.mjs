@@ -6,6 +6,7 @@ import {
   fitSize, rng, f1,
 } from './lib.mjs';
 import { COSTUMES, child, scenery } from './costumes.mjs';
+import { DISHES } from './dishes.mjs';
 
 const nameOf = Object.fromEntries(STATES.map(([k, n, c]) => [n, c]));
 
@@ -204,26 +205,25 @@ function personnages() {
 }
 
 // ----------------------------------------------------------------- table
-// Each state's food on a checked tablecloth: the main dish on a plate, the
-// others around it.
-const FOOD = {
-  Allemagne: ['1f32d', '1f968', '1f954', '1f96c', '1f35e'],
-  Autriche: ['1f969', '1f370', '1f34e', '1f954', '1f34b'],
-  Belgique: ['1f35f', '1f9c7', '1f36b', '1f954', '1f95b'],
-  Danemark: ['1f96a', '1f41f', '1f950', '1f9c0', '1f35e'],
-  Espagne: ['1f958', '1fad2', '1f34a', '1f364', '1f345'],
-  Finlande: ['1f41f', '1f35e', '1fad0', '1f95b', '1f954'],
-  France: ['1f9c0', '1f956', '1f950', '1f34e', '1f957'],
-  'Royaume-Uni': ['1f953', '1f373', '1fad8', '1fad6', '1f35e'],
-  Grèce: ['1f957', '1fad2', '1f345', '1f34b', '1f9c0'],
-  Irlande: ['1f372', '1f954', '1f35e', '1f95b', '1f955'],
-  Italie: ['1f35d', '1f355', '1f368', '1f345', '1f9c0'],
-  Luxembourg: ['1fad8', '1f953', '1f954', '1f967', '1f35e'],
-  'Pays-Bas': ['1f9c0', '1f95e', '1f41f', '1f35e', '1f337'],
-  Portugal: ['1f41f', '1f36e', '1f954', '1fad2', '1f34a'],
-  Suède: ['1f9c6', '1f954', '1f352', '1f41f', '1f35e'],
+// Each state's food on a checked tablecloth: the dish its text names, drawn
+// on the plate (dishes.mjs), and four other things of its table around it.
+const SIDES = {
+  Allemagne: ['1f968', '1f35e', '1f954', '1f370'],
+  Autriche: ['1f34e', '2615', '1f954', '1f372'],
+  Belgique: ['1f9c7', '1f36b', '1f9c5', '1f96c'],
+  Danemark: ['1f950', '1f352', '1f9c8', '1f95b'],
+  Espagne: ['1fad2', '1f345', '1f34a', '1f364'],
+  Finlande: ['1fad0', '2615', '1f95b', '1f35e'],
+  France: ['1f956', '1f950', '1f347', '1f34e'],
+  'Royaume-Uni': ['1fad6', '1f35f', '1f353', '1f95b'],
+  Grèce: ['1f34b', '1f36f', '1f419', '1f345'],
+  Irlande: ['1f954', '1f35e', '2615', '1f955'],
+  Italie: ['1f35d', '1f368', '1f345', '1f33f'],
+  Luxembourg: ['1f967', '1f35e', '1f954', '1f347'],
+  'Pays-Bas': ['1f9c0', '1f41f', '1f95e', '1f35e'],
+  Portugal: ['1f36e', '1f954', '1f96c', '1fad2'],
+  Suède: ['1f353', '1f99e', '2615', '1f954'],
 };
-export const FOOD_EMOJI = FOOD;
 
 function gingham(w, h, colour, base, step) {
   let s = rect(0, 0, w, h, { fill: base });
@@ -234,11 +234,11 @@ function gingham(w, h, colour, base, step) {
 
 function tables() {
   for (const [, name, code] of STATES) {
-    const [main, ...sides] = FOOD[name];
+    const sides = SIDES[name];
     let b = gingham(396, 396, '#e85a5a', '#ffffff', 22);
     b += circle(202, 204, 118, { fill: '#000000', opacity: 0.15 });
     b += circle(198, 198, 118, { fill: '#ffffff', stroke: '#d0d6e2', sw: 3 }) + circle(198, 198, 92, { stroke: '#e4e8f0', sw: 2 });
-    b += emojiAt(main, 198, 198, 150);
+    b += `<g transform="translate(198 198)">${DISHES[name]()}</g>`;
     const spots = [[62, 62, 84], [334, 62, 84], [56, 322, 84], [340, 322, 84]];
     sides.forEach((e, i) => {
       const [x, y, s] = spots[i];
