@@ -7,6 +7,7 @@ import {
 } from './lib.mjs';
 import { COSTUMES, child, scenery } from './costumes.mjs';
 import { DISHES } from './dishes.mjs';
+import { coinMotif } from './coins.mjs';
 
 const nameOf = Object.fromEntries(STATES.map(([k, n, c]) => [n, c]));
 
@@ -14,9 +15,9 @@ const nameOf = Object.fromEntries(STATES.map(([k, n, c]) => [n, c]));
 // Metal tones for the engraved motifs: a motif is turned to grey and tinted
 // from the metal's dark to its light tone, with a shadow below its edge.
 const METALS = {
-  gold: { light: '#ffe9a0', mid: '#e2b33a', dark: '#8a6410', lo: [0.42, 0.3, 0.05], hi: [1, 0.9, 0.55] },
-  silver: { light: '#ffffff', mid: '#c9ced6', dark: '#6d737c', lo: [0.36, 0.38, 0.42], hi: [0.97, 0.98, 1] },
-  copper: { light: '#ffc9a6', mid: '#c8713f', dark: '#6e3210', lo: [0.4, 0.17, 0.06], hi: [1, 0.74, 0.58] },
+  gold: { light: '#ffe9a0', mid: '#e2b33a', dark: '#8a6410', lo: [0.32, 0.22, 0.03], hi: [1, 0.9, 0.55] },
+  silver: { light: '#ffffff', mid: '#c9ced6', dark: '#6d737c', lo: [0.26, 0.28, 0.32], hi: [0.97, 0.98, 1] },
+  copper: { light: '#ffc9a6', mid: '#c8713f', dark: '#6e3210', lo: [0.3, 0.12, 0.04], hi: [1, 0.74, 0.58] },
 };
 function metalFilters() {
   let s = '';
@@ -33,33 +34,6 @@ function metalFilters() {
   return s;
 }
 
-// The Irish harp, in a 36-unit box like an emoji, drawn for the coins.
-function harp(x, y, size, filter) {
-  const k = size / 36;
-  let strings = '';
-  for (let i = 0; i < 7; i++) {
-    const sx = 11 + i * 2.6, top = 9 + i * 1.6 - (i > 4 ? (i - 4) * 1.5 : 0);
-    strings += `<line x1="${sx}" y1="${top}" x2="${sx}" y2="${29 - i * 1.7}" stroke="#555" stroke-width="0.7"/>`;
-  }
-  return `<g transform="translate(${f1(x)} ${f1(y)}) scale(${k})" filter="url(#${filter})">` +
-    '<path d="M8 32 L8 8 Q8 4 12 5 Q20 8 26 4 Q30 2 30 6 Q28 12 10 32 Z" fill="none" stroke="#333" stroke-width="3" stroke-linejoin="round"/>' +
-    `${strings}</g>`;
-}
-
-// A motif: an emoji code, 'harp', or letters under a crown (the sovereign's
-// monogram, where the real coins show a face).
-function motif(m, cx, cy, size, metal) {
-  const f = `eng-${metal}`;
-  if (m === 'harp') return harp(cx - size / 2, cy - size / 2, size, f);
-  if (m.startsWith('crown:')) {
-    const letter = m.slice(6);
-    return emojiAt('1f451', cx, cy - size * 0.22, size * 0.6, { filter: f }) +
-      `<g filter="url(#${f})">${text(cx, cy + size * 0.42, letter, { size: size * 0.42, fill: '#444', bold: true })}</g>`;
-  }
-  if (m.startsWith('text:')) return `<g filter="url(#${f})">${text(cx, cy + size * 0.16, m.slice(5), { size: size * 0.45, fill: '#444' })}</g>`;
-  return emojiAt(m, cx, cy, size, { filter: f });
-}
-
 // A coin: 2 € gold centre in a silver ring, 1 € the other way round, the
 // 10 to 50 cent coins gold, the 1 to 5 cent coins copper; twelve stars on the
 // ring as on every national side.
@@ -71,25 +45,25 @@ function coin(cx, cy, r, kind, m) {
   const ri = kind.startsWith('e') ? r * 0.68 : r * 0.8;
   if (kind.startsWith('e')) s += circle(cx, cy, ri, { fill: `url(#face-${inner})`, stroke: METALS[inner].dark, sw: 1 });
   s += starRing(cx, cy, r * 0.86, r * 0.065, METALS[outer].dark, { opacity: 0.85 });
-  s += motif(m, cx, cy, ri * 1.25, inner);
+  s += coinMotif(m, cx, cy, ri * 0.92, inner);
   return s;
 }
 
 // The twelve euro states, their coins' themes (2 €, 1 €, 20 cents, 5 cents)
 // and how the title names them.
 const EURO = [
-  ['Allemagne', "de l'Allemagne", ['1f985', '1f985', '1f3db', '1f33f']],
-  ['Autriche', "de l'Autriche", ['1f54a', '1f3bc', '26ea', '1f33c']],
-  ['Belgique', 'de la Belgique', ['crown:A', 'crown:A', 'crown:A', 'crown:A']],
-  ['Espagne', "de l'Espagne", ['1f451', '1f451', '2712', '26ea']],
-  ['Finlande', 'de la Finlande', ['1f33c', '1f9a2', '1f981', '1f981']],
-  ['France', 'de la France', ['1f333', '1f333', '1f33e', 'text:RF']],
-  ['Grèce', 'de la Grèce', ['1f402', '1f989', '1f3db', '26f5']],
+  ['Allemagne', "de l'Allemagne", ['eagle', 'eagle', 'brandenburg', 'oak']],
+  ['Autriche', "de l'Autriche", ['suttner', 'mozart', 'belvedere', 'primula']],
+  ['Belgique', 'de la Belgique', ['albert', 'albert', 'albert', 'albert']],
+  ['Espagne', "de l'Espagne", ['king', 'king', 'cervantes', 'santiago']],
+  ['Finlande', 'de la Finlande', ['cloudberry', 'swans', 'lion', 'lion']],
+  ['France', 'de la France', ['tree', 'tree', 'semeuse', 'marianne']],
+  ['Grèce', 'de la Grèce', ['europa', 'owl', 'kapodistrias', 'tanker']],
   ['Irlande', "de l'Irlande", ['harp', 'harp', 'harp', 'harp']],
-  ['Italie', "de l'Italie", ['2712', '1f3f0', '1f40e', '1f3df']],
-  ['Luxembourg', 'du Luxembourg', ['crown:L', 'crown:L', 'crown:L', 'crown:L']],
-  ['Pays-Bas', 'des Pays-Bas', ['crown:B', 'crown:B', 'crown:B', 'crown:B']],
-  ['Portugal', 'du Portugal', ['1f3f0', '1f3f0', '1f6e1', '1f3f0']],
+  ['Italie', "de l'Italie", ['dante', 'vitruvian', 'boccioni', 'colosseum']],
+  ['Luxembourg', 'du Luxembourg', ['henri', 'henri', 'henri20', 'henri20']],
+  ['Pays-Bas', 'des Pays-Bas', ['beatrix', 'beatrix', 'beatrix', 'beatrix']],
+  ['Portugal', 'du Portugal', ['seal1144', 'seal1144', 'seal1142', 'seal1134']],
 ];
 export const EURO_KEYS = EURO.map(([k]) => k);
 
