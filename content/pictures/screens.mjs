@@ -8,6 +8,7 @@ import {
 import { COSTUMES, child, scenery } from './costumes.mjs';
 import { DISHES } from './dishes.mjs';
 import { coinMotif } from './coins.mjs';
+import { drawSchoolObject, blackboard } from './school.mjs';
 
 const nameOf = Object.fromEntries(STATES.map(([k, n, c]) => [n, c]));
 
@@ -252,43 +253,27 @@ function union() {
 export const SCHOOL_LAYER = { x: 16, y: 14, w: 374, h: 434 };
 export const SCHOOL = [
   ["L'école en Europe", 55, 48, 40, 32, 'euflag'],
-  ['Le cartable', 46, 366, 40, 40, '1f392'],
+  ['Le cartable', 46, 366, 40, 40, 'cartable'],
   ['Les horaires', 150, 48, 31, 31, 'clock'],
-  ['Les vacances', 308, 48, 34, 34, '1f3d6'],
-  ['Les livres', 132, 244, 33, 33, '1f4da'],
-  ["La carte de l'Europe", 56, 146, 46, 40, '1f5fa'],
-  ['La récréation', 224, 48, 28, 30, '1f514'],
-  ['Les langues', 314, 146, 38, 38, '1f4ac'],
-  ["L'ordinateur", 238, 246, 40, 38, '1f5a5'],
-  ['La trousse', 138, 368, 34, 34, '270f'],
-  ['Le sport', 320, 370, 34, 34, '26bd'],
-  ['La cantine', 228, 368, 38, 36, '1f37d'],
-  ['Le bulletin', 330, 246, 32, 32, '1f4dd'],
-  ['Le maître', 186, 148, 48, 44, '1f9d1-200d-1f3eb'],
-  ["L'uniforme", 42, 246, 32, 34, '1f454'],
+  ['Les vacances', 308, 48, 34, 34, 'vacances'],
+  ['Les livres', 132, 244, 33, 33, 'books'],
+  ["La carte de l'Europe", 56, 146, 46, 40, 'carte'],
+  ['La récréation', 224, 48, 28, 30, 'bell'],
+  ['Les langues', 314, 146, 38, 38, 'langues'],
+  ["L'ordinateur", 238, 246, 40, 38, 'ordinateur'],
+  ['La trousse', 138, 368, 34, 34, 'trousse'],
+  ['Le sport', 320, 370, 34, 34, 'sport'],
+  ['La cantine', 228, 368, 38, 36, 'cantine'],
+  ['Le bulletin', 330, 246, 32, 32, 'bulletin'],
+  ['Le maître', 186, 148, 48, 44, 'maitre'],
+  ["L'uniforme", 42, 246, 32, 34, 'uniforme'],
 ];
 
 function schoolObject(o, lit) {
   const [, cx, cy, hw, hh, what] = o;
   let s = '';
   if (lit) s += `<ellipse cx="${cx}" cy="${cy}" rx="${hw + 4}" ry="${hh + 4}" fill="#fff38a" opacity="0.85"/>`;
-  if (what === 'euflag') s += rect(cx - 36, cy - 25, 72, 50, { r: 3, fill: '#1f4fbf', stroke: '#8a5a2a', sw: 4 }) + starRing(cx, cy, 15, 3.4);
-  else if (what === 'clock') {
-    s += circle(cx, cy, 26, { fill: '#ffffff', stroke: '#e23b3b', sw: 5 });
-    for (let k = 0; k < 12; k++) {
-      const a = (k * Math.PI) / 6;
-      s += circle(cx + 19 * Math.sin(a), cy - 19 * Math.cos(a), k % 3 ? 1.2 : 2, { fill: '#333' });
-    }
-    // Half past eight: the school day starts.
-    s += `<line x1="${cx}" y1="${cy}" x2="${f1(cx - 9 * Math.sin(Math.PI / 12 * 1))}" y2="${f1(cy + 9 * Math.cos(Math.PI / 12))}" stroke="#333" stroke-width="3" stroke-linecap="round"/>`;
-    s += `<line x1="${cx}" y1="${cy}" x2="${cx}" y2="${cy + 16}" stroke="#333" stroke-width="2" stroke-linecap="round"/>`;
-    s += `<line x1="${cx}" y1="${cy}" x2="${f1(cx - 9 * Math.sin(-Math.PI / 6 * 8 - Math.PI / 12))}" y2="${f1(cy - 9 * Math.cos(-Math.PI / 6 * 8 - Math.PI / 12))}" stroke="#333" stroke-width="3.5" stroke-linecap="round"/>`;
-    s += circle(cx, cy, 2.5, { fill: '#e23b3b' });
-  } else {
-    const size = Math.min(hw, hh) * 2 - 2;
-    s += emojiAt(what, cx, cy, size);
-  }
-  return s;
+  return s + drawSchoolObject(what, cx, cy, hw, hh);
 }
 
 function classroom(lit) {
@@ -299,8 +284,9 @@ function classroom(lit) {
   s += rect(0, 300, w, h - 300, { fill: '#d9a066' });
   for (let y = 312; y < h; y += 20) s += rect(0, y, w, 1.5, { fill: '#b57a44' });
   s += rect(0, 296, w, 6, { fill: '#a86a34' });
-  // Blackboard behind the teacher, with a greeting.
-  s += rect(116, 96, 142, 92, { r: 4, fill: '#2f5a3f', stroke: '#8a5a2a', sw: 5 });
+  // A wainscot along the wall; the blackboard behind the teacher.
+  s += rect(0, 200, w, 96, { fill: '#e8c890', opacity: 0.55 }) + rect(0, 198, w, 4, { fill: '#c8a060' });
+  s += blackboard();
   // Shelf under the books, desk under the computer and the report.
   s += rect(92, 270, 82, 7, { fill: '#8a5a2a' });
   s += rect(196, 278, 170, 10, { fill: '#a86a34' }) + rect(204, 288, 8, 40, { fill: '#8a5a2a' }) + rect(350, 288, 8, 40, { fill: '#8a5a2a' });
