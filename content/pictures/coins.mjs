@@ -32,7 +32,7 @@ function monogram(letter) {
   return P('M-14 -8 L-16 -26 L-8 -16 L0 -30 L8 -16 L16 -26 L14 -8 Z', D) + C(-16, -27, 2.5, D) + C(0, -31, 2.5, D) + C(16, -27, 2.5, D) +
     text(0, 24, letter, { size: 34, fill: D });
 }
-// The sovereign: the profile on the left, the crowned monogram on the right.
+// The Grand Duke: the profile on the left, the crowned monogram on the right.
 const sovereign = (letter, hair) => g(-16, 0, profile({ hair }), { scale: 0.72 }) + g(30, 0, monogram(letter), { scale: 0.62 });
 
 // ---------------------------------------------------------------- motifs
@@ -117,7 +117,8 @@ const MOTIFS = {
     [-4, 8, 20].map((y) => [-38, -26, -14, -2, 10, 22, 34].map((x) => P(`M${x - 3.5} ${y + 8} L${x - 3.5} ${y + 2} Q${x} ${y - 2} ${x + 3.5} ${y + 2} L${x + 3.5} ${y + 8} Z`, D)).join('')).join('') +
     L('M-46 2 Q0 -8 46 8 M-46 14 Q0 6 46 20', D, 1.2),
   // The sovereigns of Belgium, Luxembourg and the Netherlands.
-  albert: () => sovereign('A', 'short'),
+  albert: () => profile({ hair: 'short' }),
+  crownA: () => g(0, 0, monogram('A'), { scale: 1.4 }),
   henri: () => sovereign('H', 'short'),
   henri20: () => profile({ hair: 'short' }),
   beatrix: () => profile({ hair: 'bun' }),

@@ -45,7 +45,14 @@ function coin(cx, cy, r, kind, m) {
   s += circle(cx, cy, r - 3, { stroke: METALS[outer].light, sw: 1, opacity: 0.7 });
   const ri = kind.startsWith('e') ? r * 0.68 : r * 0.8;
   if (kind.startsWith('e')) s += circle(cx, cy, ri, { fill: `url(#face-${inner})`, stroke: METALS[inner].dark, sw: 1 });
-  s += starRing(cx, cy, r * 0.86, r * 0.065, METALS[outer].dark, { opacity: 0.85 });
+  // Belgium's coins of 2002 carry the King's crowned monogram on the ring,
+  // among the stars: the ring turns half a step to leave it the top.
+  const ring = starRing(cx, cy, r * 0.86, r * 0.065, METALS[outer].dark, { opacity: 0.85 });
+  if (m === 'albert') {
+    s += `<g transform="rotate(15 ${cx} ${cy})">${ring}</g>` + coinMotif('crownA', cx, cy - r * 0.85, r * 0.13, outer);
+  } else {
+    s += ring;
+  }
   s += coinMotif(m, cx, cy, ri * 0.92, inner);
   return s;
 }
@@ -168,7 +175,7 @@ function personnages() {
   pick.forEach(([name, who], i) => {
     const col = i % 3, row = Math.floor(i / 3);
     // Inside the costume picture's area (2, 51, 233 x 429), which covers them.
-    b += child(4 + col * 76, 70 + row * 200, 0.76, COSTUMES[name][who]);
+    b += child(4 + col * 76, 78 + row * 196, 0.76, COSTUMES[name][who]);
   });
   STATES.forEach(([, , code], i) => {
     const x = 274 + i * 23.4;
