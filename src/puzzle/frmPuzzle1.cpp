@@ -42,9 +42,6 @@ QAction* itemCoche(QMenu* menu, const QString& caption)
 QImage source(const QString& path) { return rt::loadPicture(path).convertToFormat(QImage::Format_RGB32); }
 }
 
-// Whichever window is open: the engine's procedures work on its board.
-Module2::Plateau& Module2::plateauCourant() { return rt::frm<frmPuzzle1>().Plateau; }
-
 frmPuzzle1::frmPuzzle1()
 {
     setBorder(Border::None);

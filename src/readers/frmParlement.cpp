@@ -4,6 +4,7 @@
 #include "controls/FXShape.h"
 #include "readers/Lecteurs.h"
 #include "runtime/FieldReader.h"
+#include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
 
@@ -51,10 +52,7 @@ private:
 
 frmParlement::frmParlement()
 {
-    setBorder(Border::None);
-    setClientSizeTw(9600, 7200);
-    setCaption(QStringLiteral("Orbalis"));
-    rt::auCentre(this);
+    PreparerEcran(this, Border::None, QStringLiteral("Orbalis"));
     setPicture(Lecteurs::image(QStringLiteral(":/readers/images/parlement.png")));
 
     FXLTexte = new FXLabel(this);
@@ -89,8 +87,6 @@ frmParlement::frmParlement()
     }
 
     FXShape3 = Lecteurs::boutonRetour(this, 8790, 6480);
-    rt::on(FXShape3, &FXShape::MouseDown, this, &frmParlement::FXShape3_MouseDown);
-    rt::on(FXShape3, &FXShape::MouseUp, this, &frmParlement::FXShape3_MouseUp);
     rt::on(FXShape3, &FXShape::Click, this, &frmParlement::FXShape3_Click);
     rt::on(this, &rt::Form::MouseMove, this, &frmParlement::Form_MouseMove);
 }
@@ -150,9 +146,5 @@ void frmParlement::FXShape2_Click(int Index)
 void frmParlement::FXShape2_MouseDown(int Index, int, int, float, float) { FXShape2(Index)->setButtonLook(0); }
 
 void frmParlement::FXShape2_MouseUp(int Index, int, int, float, float) { FXShape2(Index)->setButtonLook(2); }
-
-void frmParlement::FXShape3_MouseDown(int, int, float, float) { FXShape3->setButtonLook(1); }
-
-void frmParlement::FXShape3_MouseUp(int, int, float, float) { FXShape3->setButtonLook(0); }
 
 void frmParlement::FXShape3_Click() { RetourAuSommaire(this); }

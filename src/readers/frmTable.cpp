@@ -9,6 +9,7 @@
 #include "runtime/Files.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Win1252.h"
+#include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
 
@@ -31,10 +32,7 @@ const rt::Long kNomSansImage = rt::rgb(20, 40, 110);
 
 frmTable::frmTable()
 {
-    setBorder(Border::None);
-    setClientSizeTw(9600, 7200);
-    setCaption(QStringLiteral("Orbalis"));
-    rt::auCentre(this);
+    PreparerEcran(this, Border::None, QStringLiteral("Orbalis"));
 
     // A plain cream ground around the picture and the text.
     QImage fond(640, 480, QImage::Format_RGB32);
@@ -104,9 +102,7 @@ void frmTable::Bouton_ButtonClick(ToolbarButton* Button)
 {
     const QString key = Button->Key();
     if (key == QStringLiteral("Retour")) {
-        JouerSon(4);
-        rt::DoEvents();
-        RetourAuSommaireSansSon(this);
+        RetourAuSommaire(this, Son::Quatre, Attente::Oui);
         return;
     }
     if (Button->Index() >= 1 && Button->Index() <= 15) {
