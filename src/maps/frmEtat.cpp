@@ -10,6 +10,8 @@
 #include "runtime/Files.h"
 #include "runtime/Rounding.h"
 #include "runtime/Win1252.h"
+#include "shell/Etats.h"
+#include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
 
@@ -22,10 +24,7 @@
 
 using namespace Module1;
 
-const std::array<const char*, 15> frmEtat::kPays = {
-    "Allemagne", "Autriche", "Belgique",   "Danemark", "Espagne",  "Finlande",    "France", "Grèce",
-    "Irlande",   "Italie",   "Luxembourg", "Pays-Bas", "Portugal", "Royaume-uni", "Suède",
-};
+const std::array<const char*, 15> frmEtat::kPays = Etats::dansLOrdreDeLaFiche();
 
 namespace {
 // One line of the sheet: box k's rectangle, and the caption that goes with it
@@ -87,10 +86,7 @@ QString dansFiche(const QString& nom, const char* extension)
 
 frmEtat::frmEtat()
 {
-    setBorder(Border::FixedSingle);
-    setClientSizeTw(9600, 7200);
-    setCaption(QStringLiteral("Carte d'identité des Pays de l'Union européenne"));
-    rt::auCentre(this);
+    PreparerEcran(this, Border::FixedSingle, QStringLiteral("Carte d'identité des Pays de l'Union européenne"));
 
     const controls::FontSpec legende{QStringLiteral("Arial"), 8, true};
     for (const Ligne& l : kLignes) {
@@ -152,17 +148,12 @@ frmEtat::frmEtat()
 
     fxson = new FXSnd(this);
 
-    FXShape1 = new FXShape(this);
-    FXShape1->setAppearance(FXShape::Appearance::Button);
-    FXShape1->setFont(controls::FontSpec{QStringLiteral("Arial"), 12, true});
-    FXShape1->setCaption(">>");
+    FXShape1 = BoutonRetour(this, controls::FontSpec{QStringLiteral("Arial"), 12, true});
     rt::placeTw(FXShape1, 8730, 6510, 480, 450);
     FXShape1->setCursor(Qt::PointingHandCursor);
 
     rt::on(cbpays, &QComboBox::activated, this, &frmEtat::cbpays_Click);
     rt::on(Image2, &FXShape::Click, this, &frmEtat::Image2_Click);
-    rt::on(FXShape1, &FXShape::MouseDown, this, &frmEtat::FXShape1_MouseDown);
-    rt::on(FXShape1, &FXShape::MouseUp, this, &frmEtat::FXShape1_MouseUp);
     rt::on(FXShape1, &FXShape::Click, this, &frmEtat::FXShape1_Click);
 }
 
@@ -226,10 +217,6 @@ void frmEtat::Image2_Click()
     fxson->setCommand(FXSnd::CommandPlay);
     Musique = true;
 }
-
-void frmEtat::FXShape1_MouseDown(int, int, float, float) { FXShape1->setButtonLook(1); }
-
-void frmEtat::FXShape1_MouseUp(int, int, float, float) { FXShape1->setButtonLook(0); }
 
 void frmEtat::FXShape1_Click() { RetourAuSommaire(this); }
 

@@ -7,6 +7,7 @@
 #include "controls/Toolbar.h"
 #include "readers/Lecteurs.h"
 #include "runtime/Files.h"
+#include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Module2.h"
 #include "shell/Retour.h"
@@ -125,10 +126,7 @@ int frmMode::Taille(const QString& key)
 
 frmMode::frmMode()
 {
-    setBorder(Border::None);
-    setClientSizeTw(9600, 7200);
-    setCaption(QStringLiteral("Orbalis"));
-    rt::auCentre(this);
+    PreparerEcran(this, Border::None, QStringLiteral("Orbalis"));
 
     ImageList1 = new ImageList(this);
     Lecteurs::remplirDrapeaux(ImageList1);
@@ -208,9 +206,7 @@ void frmMode::Bouton_ButtonClick(ToolbarButton* Button)
         FXMode->Font().setSize(c->taille);
         FXMode->setCaption(QString::fromUtf8(c->texte));
     } else if (key == QStringLiteral("Retour")) {
-        JouerSon(4);
-        rt::DoEvents();
-        RetourAuSommaireSansSon(this);
+        RetourAuSommaire(this, Son::Quatre, Attente::Oui);
     }
     // The return button is the sixteenth: the unloaded window is left alone.
     const int index = Button->Index();
