@@ -579,7 +579,6 @@ export function scenery(name, w, horizon) {
       L(`M${x - 2} ${y - h * 0.7} l3 0 M${x} ${y - h * 0.45} l3 0 M${x - 2} ${y - h * 0.25} l3 0`, '#2a2a2a', 1.5) +
       E(x, y - h, 14, 20, '#7ab84a', { opacity: 0.9 })).join('');
   }
-  if (name === 'France') return rect(196, 176, 16, 64, { fill: '#ffffff' }) + rect(196, 190, 16, 10, { fill: '#c42020' }) + rect(196, 214, 16, 10, { fill: '#c42020' }) + rect(194, 168, 20, 8, { fill: '#3a3a3a' }) + C(204, 164, 5, '#ffd21f');
   if (name === 'Grèce') return rect(190, 150, 22, 100, { fill: '#f4f0e0' }) + rect(186, 144, 30, 8, { fill: '#e8e2d0' }) + L('M196 154 L196 248 M201 154 L201 248 M206 154 L206 248', '#d8d2c0', 1.2);
   if (name === 'Irlande') {
     const sheep = (x, y) => E(x, y, 14, 9, '#ffffff', { stroke: '#d0d0d0' }) + E(x + 14, y - 3, 5, 4, '#2a2a2a') + rect(x - 8, y + 7, 3, 8, { fill: '#2a2a2a' }) + rect(x + 6, y + 7, 3, 8, { fill: '#2a2a2a' });
