@@ -196,11 +196,11 @@ const danemark = [
     legs: legs('#8aa0b8', 150),
     feet: shoes('boot', '#6a8aa8'),
     lower: P('M30 102 L70 102 L76 170 L24 170 Z', '#e8e2d0') + L('M50 104 L50 168', '#c8c0a8', 1.5) + buttons(53, 112, 5, 11, '#a89a80', 1.8),
-    arms: arms('#e8e2d0', { cuff: '#c8c0a8' }),
+    arms: arm(-1, 16, 106, '#e8e2d0', { cuff: '#c8c0a8' }) + arm(1, 78, 76, '#e8e2d0', { cuff: '#c8c0a8' }),
     body: torso('#e8e2d0') + P('M30 58 L38 58 L38 106 L30 106 Z M70 58 L62 58 L62 106 L70 106 Z', '#dcd4be'),
     back: P('M26 50 Q50 30 74 50 L70 62 Q50 52 30 62 Z', '#dcd4be'),
     front: P('M38 56 Q50 62 62 56 L62 60 Q50 66 38 60 Z', '#c8c0a8'),
-    hold: L('M16 106 L16 40', '#5a5a5a', 2) + P('M-6 44 Q16 18 38 44 Q30 40 24 44 Q16 38 8 44 Q2 40 -6 44 Z', '#9ec8e8', { stroke: '#6a98c0' }),
+    hold: L('M78 80 L66 -2', '#5a5a5a', 2.2) + L('M78 80 q1 6 6 4', '#5a5a5a', 2.2) + P('M26 6 Q60 -40 100 2 Q92 -2 84 4 Q76 -4 66 2 Q56 -4 46 4 Q36 -2 26 6 Z', '#9ec8e8', { stroke: '#6a98c0' }) + C(64, -16, 2, '#6a98c0'),
   }),
   kid({
     hair: { style: 'fringe', c: '#f0d890' },
@@ -467,7 +467,7 @@ const paysBas = [
   kid({
     hair: { style: 'none', c: '#3a2a1a' },
     legs: legs('#1a1a1a'),
-    feet: shoes('clog', '#f2e8c8'),
+    feet: shoes('clog', '#f2c420') + dots([[38, 204], [62, 204]], 2.2, '#d8202a') + dots([[35, 206], [65, 206]], 1.2, '#3a8a3a'),
     lower: skirt('#1a1a1a', 176) + P('M37 102 L63 102 L67 170 L33 170 Z', '#3a5aa8') +
       [0, 1, 2, 3, 4, 5].map((k) => P(`M${38 + k * 4.4} 102 L${35 + k * 5.6} 170 L${37.5 + k * 5.6} 170 L${40 + k * 4.4} 102 Z`, '#1a1a1a')).join(''),
     arms: arms('#1a1a1a'),
@@ -481,7 +481,7 @@ const paysBas = [
   kid({
     hair: { style: 'fringe', c: '#e8c878' },
     legs: '',
-    feet: shoes('clog', '#f2e8c8'),
+    feet: shoes('clog', '#f2c420') + dots([[38, 204], [62, 204]], 2.2, '#d8202a') + dots([[35, 206], [65, 206]], 1.2, '#3a8a3a'),
     lower: P('M30 100 L70 100 L76 198 L52 198 L50 130 L48 198 L24 198 Z', '#1a1a1a') + dots([[42, 108], [58, 108]], 3, '#d8dce4'),
     arms: arms('#1a1a1a'),
     body: torso('#ffffff') + [0, 1, 2, 3, 4].map((k) => rect(42, 62 + k * 8, 16, 3.5, { fill: '#c42020' })).join('') +
