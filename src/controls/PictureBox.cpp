@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 int floorPx(double twips) { return int(std::floor(twips / double(rt::kTwipsPerPixel))); }
@@ -26,6 +27,8 @@ void PictureBox::place()
 {
     const int w = ceilPx(width_);
     const int h = ceilPx(height_);
+    if (!shared_.isNull() && QSize(w, h) != size())
+        ownImage();
     if (!image_.isNull() && image_.size() != QSize(w, h)) {
         // The kept image follows the new size; what it held stays at its place.
         QImage grown = background(QSize(w, h));
@@ -92,7 +95,16 @@ void PictureBox::setBorderStyle(int style)
 void PictureBox::Cls()
 {
     image_ = QImage();
+    shared_ = QImage();
     update();
+}
+
+void PictureBox::ownImage()
+{
+    if (shared_.isNull())
+        return;
+    image_ = shared_.copy(QRect(sharedAt_, size()));
+    shared_ = QImage();
 }
 
 void PictureBox::paintBackground(QPainter& p, const QRect& area) const
@@ -121,22 +133,35 @@ void PictureBox::PaintPicture(const QImage& picture, float x1, float y1, float w
 {
     if (picture.isNull() || width() <= 0 || height() <= 0)
         return;
-    if (image_.isNull() || image_.size() != size())
-        image_ = background(size());
     // The area's twips map onto its whole pixel image, so a paint over the
     // whole area leaves no column or row of it uncovered.
-    const double sx = width_ > 0 ? image_.width() / double(width_) : 1.0 / double(rt::kTwipsPerPixel);
-    const double sy = height_ > 0 ? image_.height() / double(height_) : 1.0 / double(rt::kTwipsPerPixel);
+    const double sx = width_ > 0 ? width() / double(width_) : 1.0 / double(rt::kTwipsPerPixel);
+    const double sy = height_ > 0 ? height() / double(height_) : 1.0 / double(rt::kTwipsPerPixel);
     const QRectF target(x1 * sx, y1 * sy, w1 * sx, h1 * sy);
     const QRectF source(x2 / double(rt::kTwipsPerPixel), y2 / double(rt::kTwipsPerPixel),
                         w2 / double(rt::kTwipsPerPixel), h2 / double(rt::kTwipsPerPixel));
-    QPainter p(&image_);
     const auto whole = [](double v) { return std::abs(v - std::round(v)) < 0.01; };
-    if (std::abs(target.width() - source.width()) < 0.01 && std::abs(target.height() - source.height()) < 0.01 &&
-        whole(target.x()) && whole(target.y()) && whole(source.x()) && whole(source.y()) && whole(source.width()) &&
-        whole(source.height())) {
-        p.drawImage(QPoint(qRound(target.x()), qRound(target.y())), picture,
-                    QRect(qRound(source.x()), qRound(source.y()), qRound(source.width()), qRound(source.height())));
+    const bool asItIs = std::abs(target.width() - source.width()) < 0.01 &&
+                        std::abs(target.height() - source.height()) < 0.01 && whole(target.x()) && whole(target.y()) &&
+                        whole(source.x()) && whole(source.y()) && whole(source.width()) && whole(source.height());
+    const QRect from(qRound(source.x()), qRound(source.y()), qRound(source.width()), qRound(source.height()));
+    const QPoint to(qRound(target.x()), qRound(target.y()));
+    // The whole area from a region of the picture, as it is: shown from the
+    // picture itself, which already holds every pixel of it.
+    if (asItIs && to == QPoint(0, 0) && from.size() == size() && picture.rect().contains(from) &&
+        picture.format() == QImage::Format_RGB32) {
+        image_ = QImage();
+        shared_ = picture;
+        sharedAt_ = from.topLeft();
+        update();
+        return;
+    }
+    ownImage();
+    if (image_.isNull() || image_.size() != size())
+        image_ = background(size());
+    QPainter p(&image_);
+    if (asItIs) {
+        p.drawImage(to, picture, from);
     } else {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(target, picture, source);
@@ -147,28 +172,78 @@ void PictureBox::PaintPicture(const QImage& picture, float x1, float y1, float w
 
 int PictureBox::pixelsFor(rt::Long twips) { return ceilPx(twips); }
 
-QImage PictureBox::shownImage() const { return image_.isNull() ? background(size()) : image_; }
+QImage PictureBox::shownImage() const
+{
+    if (!shared_.isNull())
+        return shared_.copy(QRect(sharedAt_, size()));
+    return image_.isNull() ? background(size()) : image_;
+}
+
+namespace {
+// A strip of one colour with its alpha, premultiplied, at least length long:
+// its start is drawn over an edge. Blended as an opaque image is copied, by
+// the painting thread itself (a line of many rows would hand its rows to
+// Qt's thread pool, once per paint).
+const QImage& bande(QRgb premultiplied, bool vertical, int length)
+{
+    struct Strip {
+        QRgb colour;
+        bool vertical;
+        QImage image;
+    };
+    static std::vector<Strip> strips;
+    auto it = std::find_if(strips.begin(), strips.end(),
+                           [&](const Strip& s) { return s.colour == premultiplied && s.vertical == vertical; });
+    if (it == strips.end()) {
+        strips.push_back({premultiplied, vertical, QImage()});
+        it = strips.end() - 1;
+    }
+    const int have = vertical ? it->image.height() : it->image.width();
+    if (it->image.isNull() || have < length) {
+        const int n = std::max(length, 1024);
+        it->image = QImage(vertical ? 1 : n, vertical ? n : 1, QImage::Format_ARGB32_Premultiplied);
+        it->image.fill(premultiplied);
+    }
+    return it->image;
+}
+}
+
+void PictureBox::paintEdge(QPainter& p) const
+{
+    if (borderStyle_ != 1 || width() <= 2 || height() <= 2)
+        return;
+    // Light along the top and the left, dark along the bottom and the right,
+    // the corners they share blended twice.
+    const QRgb light = qPremultiply(qRgba(255, 255, 255, 150));
+    const QRgb dark = qPremultiply(qRgba(0, 0, 0, 150));
+    const int w = width(), h = height();
+    p.drawImage(QPoint(0, 0), bande(light, false, w), QRect(0, 0, w, 1));
+    p.drawImage(QPoint(0, 0), bande(light, true, h), QRect(0, 0, 1, h));
+    p.drawImage(QPoint(1, h - 1), bande(dark, false, w), QRect(0, 0, w - 1, 1));
+    p.drawImage(QPoint(w - 1, 1), bande(dark, true, h), QRect(0, 0, 1, h - 1));
+}
 
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    if (image_.isNull()) {
+    if (image_.isNull() && shared_.isNull() && stretch_ && !picture_.isNull()) {
         p.setClipRegion(event->region());
         paintBackground(p, rect());
-    } else {
-        // Only the uncovered part is drawn, straight from the kept image.
-        for (const QRect& r : event->region())
-            p.drawImage(r.topLeft(), image_, r);
+        paintEdge(p);
+        return;
     }
-    if (borderStyle_ == 1 && width() > 2 && height() > 2) {
-        const int r = width() - 1;
-        const int b = height() - 1;
-        p.setPen(QColor(255, 255, 255, 150));
-        p.drawLine(0, 0, r, 0);
-        p.drawLine(0, 0, 0, b);
-        p.setPen(QColor(0, 0, 0, 150));
-        p.drawLine(1, b, r, b);
-        p.drawLine(r, 1, r, b);
+    // Only the uncovered part is drawn, one rectangle at a time, each its own
+    // clip: a rectangle is copied or filled by this thread, where a clip of
+    // several would hand every row to Qt's thread pool.
+    for (const QRect& r : event->region()) {
+        p.setClipRect(r);
+        if (!shared_.isNull())
+            p.drawImage(r.topLeft(), shared_, r.translated(sharedAt_));
+        else if (!image_.isNull())
+            p.drawImage(r.topLeft(), image_, r);
+        else
+            paintBackground(p, rect());
+        paintEdge(p);
     }
 }
 

@@ -12,6 +12,12 @@
 // Without a painted image the area shows its back colour and its Picture
 // (at the picture's own size, or stretched over the area with setStretch).
 //
+// A paint that copies a region of a picture, as it is, over the whole area
+// keeps no copy of its own: the area holds the picture (shared, not copied;
+// a later change to the caller's picture leaves the area's as it was) and
+// shows its region from it. Pieces cut from one large picture then cost no
+// memory beyond that picture.
+//
 // Position and size are in twips. The position may be fractional, as pointer
 // positions are; the area covers the pixels from the floor of its left and top
 // over the ceiling of its size, so that areas laid edge to edge in twips leave
@@ -71,7 +77,7 @@ public:
     // What the area shows now, at its pixel size.
     QImage shownImage() const;  // without the edge
     // Whether something painted is kept (false after Cls).
-    bool hasPaintedImage() const { return !image_.isNull(); }
+    bool hasPaintedImage() const { return !image_.isNull() || !shared_.isNull(); }
 
 Q_SIGNALS:
     void MouseDown(int Button, int Shift, float X, float Y);
@@ -88,6 +94,9 @@ private:
     void place();
     void paintBackground(QPainter& p, const QRect& area) const;
     QImage background(QSize size) const;
+    // The area's own image from the shared region, for a paint that changes part of it.
+    void ownImage();
+    void paintEdge(QPainter& p) const;
 
     double left_ = 0;
     double top_ = 0;
@@ -98,5 +107,7 @@ private:
     QImage picture_;
     bool stretch_ = false;
     int borderStyle_ = 0;
-    QImage image_;  // what was painted, at the pixel size; null when cleared
+    QImage image_;     // what was painted, at the pixel size; null when cleared or shared
+    QImage shared_;    // or the picture whose region the area shows as it is
+    QPoint sharedAt_;  // where that region starts in it
 };

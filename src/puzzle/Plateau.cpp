@@ -56,9 +56,13 @@ rt::Long accueilHaut(const QString& tag) { return tag.right(7).trimmed().toInt()
 
 void HidePieces(Plateau& plateau)
 {
-    for (PictureBox* piece : plateau.Picture1)
+    for (PictureBox* piece : plateau.Picture1) {
         if (piece->Visible())
             piece->hide();
+        // A hidden piece is painted again before it shows: what it showed
+        // need not be kept, and the board's picture goes with the last piece.
+        piece->Cls();
+    }
 }
 
 void CutPicture(Plateau& plateau)
@@ -71,6 +75,10 @@ void CutPicture(Plateau& plateau)
         plateau.mnuShuffle->setEnabled(true);
     board->Cls();
     board->hide();
+    // The last cut's picture goes before the next is made, so that the two
+    // are never held together.
+    for (PictureBox* piece : plateau.Picture1)
+        piece->Cls();
     // Painting from an indexed picture would convert it for every piece.
     const QImage source = plateau.Image1.format() == QImage::Format_RGB32
                               ? plateau.Image1
@@ -82,7 +90,8 @@ void CutPicture(Plateau& plateau)
     const float rows = float(GridRows);
     // Every piece stretches its region by the same factors: the picture is
     // stretched once to the pieces' pixel grid, where each region is as large
-    // as its piece and is copied as it is.
+    // as its piece. The pieces show their regions from that one picture,
+    // which lives as long as they show it; none keeps a copy.
     const QImage stretched =
         source.scaled(PictureBox::pixelsFor(PieceWidth) * GridCols, PictureBox::pixelsFor(PieceHeight) * GridRows,
                       Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
