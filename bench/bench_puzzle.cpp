@@ -1,7 +1,13 @@
 // The puzzle on a full-HD screen: cutting a 640 x 480 map into 81 pieces over
 // a 1920 x 1080 board, and one step of a drag (the pointer moves over a piece,
 // the piece follows, what it uncovered and where it lands are repainted) over
-// a board full of pieces.
+// a board full of pieces; the window opened and closed, and a shuffle of 150
+// moves with their repaints.
+//
+//   bench_puzzle --screen=3840x2160 [Google Benchmark options]   another screen
+//
+// Whether the repaints hand work to other threads shows in
+//   strace -f -c -e trace=futex bench/bench_puzzle --benchmark_filter=BM_Shuffle
 #include "BuildSettings.h"
 #include "controls/PictureBox.h"
 #include "puzzle/Plateau.h"
@@ -14,10 +20,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -84,16 +93,69 @@ void BM_DragStep(benchmark::State& state)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 BENCHMARK(BM_DragStep)->Arg(6)->Arg(0)->ArgName("option")->Unit(benchmark::kMicrosecond);
+
+// The window opened from nothing (full screen, Europe cut into 4 x 5 and the
+// cut's shuffle of 150 moves with their repaints) and unloaded again, each
+// timed on its own; BM_Shuffle gives the shuffle's share of the opening.
+void BM_OpenClose(benchmark::State& state)
+{
+    Module1::Chemin = kData;
+    double open = 0, close = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        frmPuzzle1& puzzle = rt::frm<frmPuzzle1>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        const double o = double(t.nsecsElapsed()) / 1e9;
+        t.restart();
+        puzzle.Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const double c = double(t.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(o + c);
+        open += o;
+        close += c;
+    }
+    state.counters["open_ms"] = benchmark::Counter(open * 1e3 / double(state.iterations()));
+    state.counters["close_ms"] = benchmark::Counter(close * 1e3 / double(state.iterations()));
+}
+BENCHMARK(BM_OpenClose)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// "&Mélanger": 150 moves, the events run and the board repainted before each.
+void BM_Shuffle(benchmark::State& state)
+{
+    Module1::Chemin = kData;
+    frmPuzzle1& puzzle = rt::frm<frmPuzzle1>();
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        puzzle.mnuShuffle->trigger();
+    puzzle.Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(BM_Shuffle)->Unit(benchmark::kMillisecond);
 }
 
 int main(int argc, char** argv)
 {
-    // A full-HD screen of its own.
+    // A full-HD screen of its own, or the size given first.
+    int width = 1920, height = 1080;
+    if (argc > 1 && std::strncmp(argv[1], "--screen=", 9) == 0) {
+        if (std::sscanf(argv[1] + 9, "%dx%d", &width, &height) != 2 || width < 640 || height < 480) {
+            std::fprintf(stderr, "bench_puzzle: --screen=WIDTHxHEIGHT, at least 640x480\n");
+            return 2;
+        }
+        for (int i = 2; i < argc; ++i)
+            argv[i - 1] = argv[i];
+        argv[--argc] = nullptr;
+    }
     QTemporaryDir dir;
     const QString config = dir.filePath(QStringLiteral("ecran.json"));
     QFile f(config);
     if (f.open(QIODevice::WriteOnly))
-        f.write(R"({"screens":[{"name":"HD","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96,"dpr":1}]})");
+        f.write(
+            QStringLiteral(R"({"screens":[{"name":"HD","x":0,"y":0,"width":%1,"height":%2,"logicalDpi":96,"dpr":1}]})")
+                .arg(width)
+                .arg(height)
+                .toLatin1());
     f.close();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());

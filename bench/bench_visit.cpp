@@ -11,6 +11,8 @@
 //   bench_visit --steps           one visit, the figures after each screen
 //   bench_visit --steps FILE      the same, and the program's mappings at the
 //                                 end of the visit (/proc/<pid>/smaps) in FILE
+//   bench_visit --screen 1920x1080 ...   on a virtual screen of that size
+//                                 (1024 x 768 without it); first, before the rest
 //
 // Needs Xvfb and xdotool (the virtual screen is started here); run it through
 // bench/memory/visit.sh.
@@ -513,11 +515,25 @@ void printSteps(const std::vector<Step>& steps)
 
 int main(int argc, char** argv)
 {
+    // The screen's size, given first: the full screen windows grow with it.
+    QSize size(1024, 768);
+    if (argc > 2 && std::strcmp(argv[1], "--screen") == 0) {
+        const QList<QByteArray> wh = QByteArray(argv[2]).split('x');
+        if (wh.size() != 2 || wh.at(0).toInt() < 640 || wh.at(1).toInt() < 480) {
+            std::fprintf(stderr, "bench_visit: --screen WIDTHxHEIGHT, at least 640x480\n");
+            return 2;
+        }
+        size = QSize(wh.at(0).toInt(), wh.at(1).toInt());
+        for (int i = 3; i < argc; ++i)
+            argv[i - 2] = argv[i];
+        argc -= 2;
+        argv[argc] = nullptr;
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");  // this process only lays out the screens
     rt::Application app(argc, argv);
     // The program of this build: app/ beside this one's bench/.
     qputenv("ORBALIS_BUILD_DIR", QFile::encodeName(QDir::cleanPath(QCoreApplication::applicationDirPath() + "/..")));
-    e2e::VirtualScreen screen;
+    e2e::VirtualScreen screen(size);
     if (!e2e::missingTool({"Xvfb", "xdotool"}).isEmpty() || !screen.start()) {
         std::fprintf(stderr, "bench_visit needs Xvfb and xdotool\n");
         return 2;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Peak memory over a visit of every screen in one run of the real program,
 # beside the bare Qt window's, in the same run (bench/bench_visit.cpp).
-# Usage: bench/memory/visit.sh [build folder] [--steps [smaps file] | Google Benchmark options...]
+# Usage: bench/memory/visit.sh [build folder] [--screen WIDTHxHEIGHT] [--steps [smaps file] | Google Benchmark options...]
+# (the virtual screen is 1024x768 without --screen; the puzzle fills it)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build}

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -30,6 +31,8 @@ double meanDifference(const QImage& a, const QImage& b, int step = 2);
 class VirtualScreen {
 public:
     VirtualScreen();
+    // A screen of that many pixels (1024 x 768 without it).
+    explicit VirtualScreen(QSize size);
     ~VirtualScreen();
     VirtualScreen(const VirtualScreen&) = delete;
     VirtualScreen& operator=(const VirtualScreen&) = delete;
@@ -81,6 +84,7 @@ private:
     QProcess server_;
     QString display_;
     QString authority_;
+    QSize size_{1024, 768};
 };
 
 }
