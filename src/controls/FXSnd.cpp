@@ -4,10 +4,10 @@
 
 #include "controls/MidiLength.h"
 #include "runtime/Audio.h"
+#include "runtime/DataFile.h"
 #include "runtime/DataPath.h"
 #include "runtime/Mixer.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QtEndian>
@@ -211,6 +211,7 @@ void FXSnd::freeMixerObjects()
         rt::audio::mix().Mix_FreeMusic(music_);  // never outlives the output (outputClosing)
     chunk_ = nullptr;
     music_ = nullptr;
+    midiBytes_.clear();
 }
 
 void FXSnd::releaseChannel()
@@ -228,6 +229,7 @@ void FXSnd::outputClosing()
         return;
     rt::audio::mix().Mix_FreeMusic(music_);
     music_ = nullptr;
+    midiBytes_.clear();
     loaded_ = false;
 }
 
@@ -273,17 +275,27 @@ void FXSnd::load()
     if (fileName_.isEmpty() || !rt::audio::isOpen())
         return;
     formatEpoch_ = rt::audio::formatEpoch();
+    // A MIDI tune by its name first, by its contents when the name says
+    // nothing; read through the gate, within the bounds of its kind. A file
+    // refused there plays nothing, as a missing one.
     const QString path = rt::resolvePath(fileName_);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;  // a missing sound plays nothing
-    const QByteArray bytes = file.readAll();
-    const QByteArray native = QFile::encodeName(path);
+    const bool midiName = looksLikeMidi(path, {});
+    std::optional<QByteArray> read = rt::tryReadDataFile(fileName_, midiName ? rt::FileKind::Midi : rt::FileKind::Wave);
+    if (!read)
+        return;
+    const QByteArray bytes = *std::move(read);
     if (looksLikeMidi(path, bytes.left(16))) {
-        midiLengthMs_ = controls::midiFileLengthMs(bytes);
-        if (!std::isfinite(midiLengthMs_))
-            midiLengthMs_ = -1;
-        music_ = rt::audio::mix().Mix_LoadMUS(native.constData());
+        const rt::FileLimits& midi = rt::limitsOf(rt::FileKind::Midi);
+        if (bytes.size() > midi.maxBytes)
+            return;
+        // The synthesiser keeps every event of the tune: too many, and it is not loaded.
+        const controls::MidiScan scan = controls::scanMidiFile(bytes, std::uint64_t(midi.maxEvents));
+        if (scan.tooManyEvents)
+            return;
+        midiLengthMs_ = std::isfinite(scan.lengthMs) ? scan.lengthMs : -1;
+        midiBytes_ = bytes;  // the mixer reads the tune from here
+        SDL_RWops* rw = rt::audio::mix().SDL_RWFromConstMem(midiBytes_.constData(), int(midiBytes_.size()));
+        music_ = rw ? rt::audio::mix().Mix_LoadMUSType_RW(rw, MUS_MID, 1) : nullptr;
         if (music_)
             kind_ = Kind::Midi;
         return;
@@ -292,7 +304,8 @@ void FXSnd::load()
         kind_ = Kind::Wave;
         return;
     }
-    chunk_ = rt::audio::mix().Mix_LoadWAV(native.constData());
+    SDL_RWops* rw = rt::audio::mix().SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));
+    chunk_ = rw ? rt::audio::mix().Mix_LoadWAV_RW(rw, 1) : nullptr;  // decoded whole: the bytes may go
     if (!chunk_)
         return;
     if (!wave_)

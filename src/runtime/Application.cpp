@@ -15,12 +15,103 @@
 #include <QPointer>
 #include <QTranslator>
 #include <cstdio>
+#include <mutex>
+#include <new>
+#include <optional>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
 namespace rt {
-Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+namespace {
+// The toolkit ends the program with an abort and an English message when it
+// cannot reach the display. While it starts, what it says is held back: the
+// end, if it comes, is ours (a French message, status 1); otherwise what it
+// said is passed on once it is up.
+std::mutex gStartMutex;
+QtMessageHandler gPreviousHandler = nullptr;
+std::vector<std::pair<QtMsgType, QString>> gStartMessages;
+
+// With no XDG_RUNTIME_DIR the toolkit makes itself a folder in the temporary
+// folder, only to look for a file there as it starts. The program needs no
+// such folder: while the toolkit starts, the temporary folder is one that
+// cannot be made, and is given back afterwards.
+bool gTempMoved = false;
+std::optional<QByteArray> gTempDir;
+// A folder that exists (the toolkit takes a missing one as the root folder)
+// and in which no one can make a folder.
+constexpr const char* kNoTempDir = "/proc";
+
+void startMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
 {
+    std::lock_guard lock(gStartMutex);
+    if (gTempMoved && text.startsWith(QStringLiteral("QStandardPaths:")))
+        return;  // the runtime folder that was not made, as intended
+    if (type != QtFatalMsg) {
+        gStartMessages.emplace_back(type, text);
+        return;
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    std::fprintf(stderr,
+                 "Orbalis : aucun écran graphique n'est disponible (DISPLAY %s) ; "
+                 "le programme se lance dans une session graphique.\n",
+                 display.isEmpty() ? "non défini" : ("« " + display + " » injoignable").constData());
+    // What the toolkit said on the way (the display it tried); its own last
+    // word, about reinstalling, does not apply.
+    for (const auto& [t, m] : gStartMessages)
+        std::fprintf(stderr, "  %s\n", qUtf8Printable(m));
+    Q_UNUSED(text);
+    std::fflush(stderr);
+    ::_exit(1);
+}
+
+int& watchPlatformStart(int& argc)
+{
+    gPreviousHandler = qInstallMessageHandler(startMessage);
+    return argc;
+}
+
+void endPlatformStart()
+{
+    std::vector<std::pair<QtMsgType, QString>> said;
+    {
+        std::lock_guard lock(gStartMutex);
+        qInstallMessageHandler(gPreviousHandler);
+        said.swap(gStartMessages);
+        if (gTempMoved) {
+            if (gTempDir)
+                ::setenv("TMPDIR", gTempDir->constData(), 1);
+            else
+                ::unsetenv("TMPDIR");
+            gTempMoved = false;
+        }
+    }
+    for (const auto& [type, text] : said) {
+        if (type == QtDebugMsg)
+            qDebug("%s", qUtf8Printable(text));
+        else if (type == QtInfoMsg)
+            qInfo("%s", qUtf8Printable(text));
+        else if (type == QtWarningMsg)
+            qWarning("%s", qUtf8Printable(text));
+        else
+            qCritical("%s", qUtf8Printable(text));
+    }
+}
+}
+
+void beforeToolkit()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") || gTempMoved)
+        return;
+    if (const char* tmp = ::getenv("TMPDIR"))
+        gTempDir = QByteArray(tmp);
+    ::setenv("TMPDIR", kNoTempDir, 1);
+    gTempMoved = true;
+}
+
+Application::Application(int& argc, char** argv) : QApplication(watchPlatformStart(argc), argv)
+{
+    endPlatformStart();
     setApplicationName(QStringLiteral("Orbalis"));
     setQuitOnLastWindowClosed(false);  // the program ends only by its quit question
     // Qt's own texts (a text box's context menu, ...) in French too.
@@ -49,6 +140,9 @@ bool Application::notify(QObject* receiver, QEvent* event)
             // delivery, which does not survive it. End the program all the same.
             qWarning("Orbalis: a run-time error went through Qt's event delivery");
             reportAndEnd(error);
+        } catch (const std::bad_alloc&) {
+            qWarning("Orbalis: a run-time error went through Qt's event delivery");
+            reportAndEnd(RuntimeError(ErrorKind::OutOfMemory, {}));
         } catch (const std::exception& error) {
             qWarning("Orbalis: a run-time error went through Qt's event delivery");
             reportAndEnd(RuntimeError(ErrorKind::FileUnreadable, {},
@@ -98,6 +192,10 @@ bool runHandler(const std::function<void()>& body)
             return true;
         } catch (const RuntimeError& error) {
             reportAndEnd(error);
+        } catch (const std::bad_alloc&) {
+            // Where a file's contents were being made, the error names it
+            // already; here only the memory is known to have run out.
+            reportAndEnd(RuntimeError(ErrorKind::OutOfMemory, {}));
         } catch (const std::exception& error) {
             reportAndEnd(RuntimeError(ErrorKind::FileUnreadable, {},
                                       QStringLiteral("erreur interne : ") + QString::fromUtf8(error.what())));

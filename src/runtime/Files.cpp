@@ -1,13 +1,14 @@
 #include "runtime/Files.h"
 
+#include "runtime/DataFile.h"
 #include "runtime/DataPath.h"
 #include "runtime/Prefetch.h"
 #include "runtime/RuntimeError.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <new>
 
 namespace rt {
 namespace {
@@ -59,21 +60,7 @@ bool gifIsWhole(const QByteArray& data)
 }
 }
 
-QByteArray readFileBytes(const QString& path)
-{
-    const QString real = resolvePath(path);
-    QFileInfo info(real);
-    if (!info.exists())
-        fail(ErrorKind::FileNotFound, path);
-    QFile file(real);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
-        fail(ErrorKind::FileUnreadable, path);
-    const qint64 size = file.size();
-    QByteArray bytes(size, Qt::Uninitialized);
-    if (size > 0 && file.read(bytes.data(), size) != size)
-        fail(ErrorKind::FileUnreadable, path);
-    return bytes;
-}
+QByteArray readFileBytes(const QString& path, FileKind kind) { return readDataFile(path, kind); }
 
 QImage loadPicture(const QString& path)
 {
@@ -84,13 +71,26 @@ QImage loadPicture(const QString& path)
 
 QImage loadPictureFromDisk(const QString& path)
 {
-    QByteArray bytes = readFileBytes(path);
+    QByteArray bytes = readFileBytes(path, FileKind::Picture);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     if (reader.format() == "gif" && !gifIsWhole(bytes))
         fail(ErrorKind::FileUnreadable, path, QStringLiteral("image incomplète"));
-    QImage image = reader.read();
+    // The size the header declares, refused before a pixel is decoded.
+    const int side = limitsOf(FileKind::Picture).maxPictureSide;
+    if (const QSize declared = reader.size(); declared.width() > side || declared.height() > side)
+        fail(ErrorKind::FileTooLarge, path,
+             QStringLiteral("image de %1 × %2 pixels, %3 × %3 au plus")
+                 .arg(declared.width())
+                 .arg(declared.height())
+                 .arg(side));
+    QImage image;
+    try {
+        image = reader.read();
+    } catch (const std::bad_alloc&) {
+        fail(ErrorKind::OutOfMemory, path);
+    }
     if (image.isNull())
         fail(ErrorKind::FileUnreadable, path, reader.errorString());
     return image;

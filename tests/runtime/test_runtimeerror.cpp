@@ -42,7 +42,8 @@ int child(int argc, char** argv, const QString& mode)
     rt::Application app(argc, argv);
     answerBoxes();
     if (mode == QStringLiteral("handler")) {
-        QTimer::singleShot(0, [] { rt::readFileBytes(QStringLiteral("/nonexistent\\Data\\Apropos.txt")); });
+        QTimer::singleShot(
+            0, [] { rt::readFileBytes(QStringLiteral("/nonexistent\\Data\\Apropos.txt"), rt::FileKind::Text); });
     } else if (mode == QStringLiteral("pastend")) {
         QTimer::singleShot(0, [] {
             rt::FieldReader r(QByteArray("un"), QStringLiteral("\\Data\\Court.txt"));
