@@ -8,13 +8,31 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
+#include <functional>
 #include <new>
 
 namespace rt {
 namespace {
+bool gifIsWhole(const QByteArray& data, const std::function<void(qsizetype)>& onPicture = {});
+
+// The largest side a GIF declares: its screen's and its pictures'. Each is
+// decoded at that size, so it is bounded before anything is decoded.
+int gifLargestSide(const QByteArray& data)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(data.constData());
+    auto side = [p](qsizetype at) {
+        return std::max(int(p[at] | (p[at + 1] << 8)), int(p[at + 2] | (p[at + 3] << 8)));
+    };
+    int largest = data.size() >= 10 ? side(6) : 0;
+    gifIsWhole(data, [&](qsizetype descriptor) { largest = std::max(largest, side(descriptor + 5)); });
+    return largest;
+}
+
 // Whether a GIF's blocks run whole up to its trailer. Qt's reader shows a
-// GIF cut short as far as it goes, the rest black, without an error.
-bool gifIsWhole(const QByteArray& data)
+// GIF cut short as far as it goes, the rest black, without an error. Each
+// picture's descriptor is shown to onPicture by its offset.
+bool gifIsWhole(const QByteArray& data, const std::function<void(qsizetype)>& onPicture)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(data.constData());
     const qsizetype n = data.size();
@@ -47,6 +65,8 @@ bool gifIsWhole(const QByteArray& data)
         case 0x2C:  // image: descriptor, local colour table, LZW code size, data
             if (i + 9 > n)
                 return false;
+            if (onPicture)
+                onPicture(i - 1);
             skipColourTable(p[i + 8]);
             i += 9 + 1;
             if (i > n || !skipSubBlocks())
@@ -77,14 +97,14 @@ QImage loadPictureFromDisk(const QString& path)
     QImageReader reader(&buffer);
     if (reader.format() == "gif" && !gifIsWhole(bytes))
         fail(ErrorKind::FileUnreadable, path, QStringLiteral("image incomplète"));
-    // The size the header declares, refused before a pixel is decoded.
+    // The size the file declares, refused before a pixel is decoded.
     const int side = limitsOf(FileKind::Picture).maxPictureSide;
-    if (const QSize declared = reader.size(); declared.width() > side || declared.height() > side)
+    const QSize declared = reader.size();
+    const int largest =
+        std::max({declared.width(), declared.height(), reader.format() == "gif" ? gifLargestSide(bytes) : 0});
+    if (largest > side)
         fail(ErrorKind::FileTooLarge, path,
-             QStringLiteral("image de %1 × %2 pixels, %3 × %3 au plus")
-                 .arg(declared.width())
-                 .arg(declared.height())
-                 .arg(side));
+             QStringLiteral("image de %1 pixels de côté, %2 au plus").arg(largest).arg(side));
     QImage image;
     try {
         image = reader.read();
