@@ -26,6 +26,13 @@ private:
     std::optional<int> ended_;
 };
 
+// Makes the windows' WM_CLASS name the desktop entry's id: called before the
+// application object exists.
+void prepareDesktopIdentity();
+
+// The program's icon in the sizes a title bar and a task bar use.
+QIcon programIcon();
+
 // Called first in main, before any thread: keeps the toolkit's start from
 // making a runtime folder on disk (XDG_RUNTIME_DIR unset) that the program
 // does not need. The application object puts things back once it is up.

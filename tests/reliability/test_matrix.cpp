@@ -18,6 +18,14 @@
 #include "controls/HotSpotMap.h"
 #include "controls/ImageList.h"
 #include "controls/Toolbar.h"
+#include "euro/frmEuro.h"
+#include "maps/CarteEurope.h"
+#include "maps/frmEtat.h"
+#include "puzzle/frmPuzzle1.h"
+#include "quiz/frmQuiz.h"
+#include "readers/frmEcole.h"
+#include "readers/frmMode.h"
+#include "readers/frmTable.h"
 #include "runtime/Audio.h"
 #include "runtime/DataPath.h"
 #include "runtime/Launcher.h"
@@ -65,8 +73,6 @@ struct Case {
     std::function<void()> act;  // what makes the screen read the file, after it is shown
     Outcome missing, empty, half;
 };
-
-QWidget* shown(int screen);
 
 // A real click in the middle of toolbar button i.
 void clickButton(Toolbar* bar, int i)
@@ -401,41 +407,6 @@ private:
     std::chrono::steady_clock::time_point deadline_;
     std::thread thread_;
 };
-
-template <class F> QWidget* ifLoaded() { return rt::isLoaded<F>() ? &rt::frm<F>() : nullptr; }
-
-// The window of the screen of hot spot h, if it is loaded.
-QWidget* shown(int screen)
-{
-    switch (screen) {
-    case kParlement:
-        return ifLoaded<frmParlement>();
-    case kPolitique:
-        return ifLoaded<frmCrtPolitique>();
-    case kPuzzle:
-        return ifLoaded<frmPuzzle1>();
-    case kEuro:
-        return ifLoaded<frmEuro>();
-    case kEcole:
-        return ifLoaded<frmEcole>();
-    case kEtat:
-        return ifLoaded<frmEtat>();
-    case kMode:
-        return ifLoaded<frmMode>();
-    case kUnion:
-        return ifLoaded<frmUnion>();
-    case kMusic:
-        return ifLoaded<frmMusic>();
-    case kTable:
-        return ifLoaded<frmTable>();
-    case kQuiz:
-        return ifLoaded<frmQuiz>();
-    case kPhysique:
-        return ifLoaded<frmCrtPhysique>();
-    default:
-        return ifLoaded<frmSommaire>();
-    }
-}
 }
 
 class TestMatrix : public QObject {
@@ -520,6 +491,7 @@ private Q_SLOTS:
         QVERIFY(dir_.isValid());
         QVERIFY(copyData(dir_.path()));
         Chemin = dir_.path();
+        Ecrans::inscrire(app::ecrans());
         rt::audio::open();
         rt::setLaunchInterceptor([](const QString&) { return true; });
         rt::setMsgBoxResponder([this](const rt::MsgBoxRequest& r) {
@@ -543,7 +515,6 @@ private Q_SLOTS:
     void cleanup()
     {
         rt::Application::instance()->clearEnded();
-        drop<frmMusic>();
         closeAll();
         boxes_.clear();
     }
