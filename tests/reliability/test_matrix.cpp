@@ -39,6 +39,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QtEndian>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -337,17 +338,20 @@ QString reason(Hostile h)
     }
 }
 
-// The process's peak resident memory, in MB, since the last reset.
-double peakRssMb()
+// A figure of the process's memory (VmHWM: the peak since the last reset,
+// VmRSS: now), in MB.
+double memoryMb(const char* field)
 {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return -1;
+    const QByteArray key = QByteArray(field) + ':';
     for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return -1;
 }
+double peakRssMb() { return memoryMb("VmHWM"); }
 // Starts the peak over from the memory in use now.
 void resetPeakRss()
 {
@@ -423,6 +427,7 @@ class TestMatrix : public QObject {
         QString slowest;
         double peakMb = 0;
         QString heaviest;
+        double mostGrowthMb = 0;  // the peak above what the case started with
     };
     std::map<Hostile, Figures> figures_;
 
@@ -507,9 +512,10 @@ private Q_SLOTS:
         // The figures of the hostile cases, for the record (nothing is timed).
         for (const auto& [h, tag] : kHostile)
             if (const auto it = figures_.find(h); it != figures_.end())
-                qInfo("%-15s %3d stop, %3d go on; slowest %4lld ms (%s); peak %5.1f MB (%s)", tag, it->second.stops,
-                      it->second.goesOn, it->second.slowestMs, qPrintable(it->second.slowest), it->second.peakMb,
-                      qPrintable(it->second.heaviest));
+                qInfo("%-15s %3d stop, %3d go on; slowest %4lld ms (%s); peak %5.1f MB (%s), at most %4.1f MB above "
+                      "the case's start",
+                      tag, it->second.stops, it->second.goesOn, it->second.slowestMs, qPrintable(it->second.slowest),
+                      it->second.peakMb, qPrintable(it->second.heaviest), it->second.mostGrowthMb);
     }
 
     void cleanup()
@@ -611,6 +617,7 @@ private Q_SLOTS:
 
         watchdog_.arm(QString::fromUtf8(QTest::currentDataTag()));
         resetPeakRss();
+        const double before = memoryMb("VmRSS");
         const qint64 took = openAndCheck(c, expected, expected == Outcome::Stops ? reason(h) : QString());
         const double peak = peakRssMb();
         watchdog_.disarm();
@@ -625,6 +632,7 @@ private Q_SLOTS:
             f.peakMb = peak;
             f.heaviest = QString::fromUtf8(QTest::currentDataTag());
         }
+        f.mostGrowthMb = std::max(f.mostGrowthMb, peak - before);
         QVERIFY2(peak > 0 && peak < kPeakCeilingMb, qPrintable(QStringLiteral("peak %1 MB").arg(peak)));
     }
 };
