@@ -49,8 +49,6 @@ constexpr const char* kNoTempDir = "/proc";
 void startMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
 {
     std::lock_guard lock(gStartMutex);
-    if (gTempMoved && text.startsWith(QStringLiteral("QStandardPaths:")))
-        return;  // the runtime folder that was not made, as intended
     if (type != QtFatalMsg) {
         gStartMessages.emplace_back(type, text);
         return;
@@ -63,10 +61,24 @@ void startMessage(QtMsgType type, const QMessageLogContext&, const QString& text
     // What the toolkit said on the way (the display it tried); its own last
     // word, about reinstalling, does not apply.
     for (const auto& [t, m] : gStartMessages)
-        std::fprintf(stderr, "  %s\n", qUtf8Printable(m));
+        if (!(gTempMoved && m.startsWith(QStringLiteral("QStandardPaths:"))))
+            std::fprintf(stderr, "  %s\n", qUtf8Printable(m));
     Q_UNUSED(text);
     std::fflush(stderr);
     ::_exit(1);
+}
+
+// Once no thread of the start reads the environment any more (the font
+// configuration's has been waited for).
+void giveTempDirBack()
+{
+    if (!gTempMoved)
+        return;
+    if (gTempDir)
+        ::setenv("TMPDIR", gTempDir->constData(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    gTempMoved = false;
 }
 
 int& watchPlatformStart(int& argc)
@@ -82,15 +94,10 @@ void endPlatformStart()
         std::lock_guard lock(gStartMutex);
         qInstallMessageHandler(gPreviousHandler);
         said.swap(gStartMessages);
-        if (gTempMoved) {
-            if (gTempDir)
-                ::setenv("TMPDIR", gTempDir->constData(), 1);
-            else
-                ::unsetenv("TMPDIR");
-            gTempMoved = false;
-        }
     }
     for (const auto& [type, text] : said) {
+        if (gTempMoved && text.startsWith(QStringLiteral("QStandardPaths:")))
+            continue;  // the runtime folder that was not made, as intended
         if (type == QtDebugMsg)
             qDebug("%s", qUtf8Printable(text));
         else if (type == QtInfoMsg)
@@ -144,6 +151,7 @@ Application::Application(int& argc, char** argv) : QApplication(watchPlatformSta
     if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(translator);
     installFonts();
+    giveTempDirBack();
 }
 
 Application* Application::instance() { return qobject_cast<Application*>(QCoreApplication::instance()); }
