@@ -578,25 +578,24 @@ void drawCartePhysique(QPainter& p)
 }
 
 struct Topic {
-    const char* spotName;  // the name in the hot-spot map
-    QString label;         // the name the child reads
+    QString label;  // the name the child reads, also the hot spot's name
     void (*draw)(QPainter&);
 };
 
 // In hot-spot order, 0 to 11, laid out row by row.
 const Topic kTopics[12] = {
-    {"Parlement", QStringLiteral("Le Parlement"), drawParlement},
-    {"Carte politique", QStringLiteral("Carte politique"), drawCartePolitique},
-    {"Puzzle", QStringLiteral("Puzzle"), drawPuzzle},
-    {"Euro", QStringLiteral("L'euro"), drawEuro},
-    {"Ecole", QStringLiteral("L'école"), drawEcole},
-    {"Fiche", QStringLiteral("Fiche d'identité"), drawFiche},
-    {"Costumes", QStringLiteral("Costumes"), drawCostumes},
-    {"Histoire", QStringLiteral("Histoire de l'Union"), drawHistoire},
-    {"Hymne", QStringLiteral("L'hymne européen"), drawHymne},
-    {"Table", QStringLiteral("À table !"), drawTable},
-    {"Quiz", QStringLiteral("Quiz"), drawQuiz},
-    {"Carte physique", QStringLiteral("Carte physique"), drawCartePhysique},
+    {QStringLiteral("Le Parlement"), drawParlement},
+    {QStringLiteral("Carte politique"), drawCartePolitique},
+    {QStringLiteral("Puzzle"), drawPuzzle},
+    {QStringLiteral("L'euro"), drawEuro},
+    {QStringLiteral("L'école"), drawEcole},
+    {QStringLiteral("Fiche d'identité"), drawFiche},
+    {QStringLiteral("Costumes"), drawCostumes},
+    {QStringLiteral("Histoire de l'Union"), drawHistoire},
+    {QStringLiteral("L'hymne européen"), drawHymne},
+    {QStringLiteral("À table !"), drawTable},
+    {QStringLiteral("Quiz"), drawQuiz},
+    {QStringLiteral("Carte physique"), drawCartePhysique},
 };
 
 // A tile's rectangle in the layer's coordinates.
@@ -800,7 +799,8 @@ bool writeMap(const QString& path)
     out << "hotspots 1\n";
     out << "size " << kLayerW << ' ' << kLayerH << '\n';
     for (int i = 0; i < 12; ++i) {
-        out << "spot " << i << ' ' << kTopics[i].spotName << '\n';
+        // Named as the child reads it: a screen reader says this name.
+        out << "spot " << i << ' ' << kTopics[i].label << '\n';
         // The rounded tile, flattened to a polygon and closed by the reader.
         QPolygonF poly = tilePath(i).toFillPolygon();
         if (poly.size() > 1 && poly.first() == poly.last())

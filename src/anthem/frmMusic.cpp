@@ -7,6 +7,7 @@
 #include "controls/FXTimer.h"
 #include "runtime/FieldReader.h"
 #include "runtime/Files.h"
+#include "runtime/Keyboard.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
 #include "shell/frmSommaire.h"
@@ -56,11 +57,13 @@ frmMusic::frmMusic()
                                imageDeLaFenetre(":/anthem/images/check1_on.png"), this);
     rt::placeTw(Check1, px(263), px(14), px(37), px(37));
     Check1->raise();
+    Check1->setAccessibleName(QStringLiteral("Jouer l'hymne"));
 
     FXShape1 = new FXShape(this);
     FXShape1->setAppearance(FXShape::Appearance::Button);
     FXShape1->setFont(controls::FontSpec{QStringLiteral("MS Sans Serif"), 12, true});
     FXShape1->setCaption(QStringLiteral(">>"));
+    FXShape1->setAccessibleName(QStringLiteral("Retour au sommaire"));
     rt::placeTw(FXShape1, px(598), px(14), px(32), px(30));
     FXShape1->setVisible(false);
 
@@ -192,3 +195,5 @@ void frmMusic::FXShape1_MouseUp(int, int, float, float) { FXShape1->setButtonLoo
 
 // No sound, and no stop command: the music stops with the window.
 void frmMusic::FXShape1_Click() { RetourAuSommaireSansSon(this); }
+
+void frmMusic::keyEscape() { rt::keys::activate(FXShape1); }

@@ -233,3 +233,6 @@ void frmEuro::Form_Unload(int& cancel)
     JouerSon(4);
     rt::frm<frmSommaire>().Show();
 }
+
+// Escape is the toolbar's "Retour", its question included.
+void frmEuro::keyEscape() { Bouton->clickKey(QStringLiteral("Retour")); }

@@ -41,6 +41,7 @@ frmEuro2::frmEuro2()
     VScroll1->setValue(0);
 
     Command1 = new QPushButton(QStringLiteral(">>"), this);
+    Command1->setAccessibleName(QStringLiteral("Fermer le texte"));
     rt::placeTw(Command1, 8790, 6480, 690, 555);
     Command1->setFont(rt::layoutFont(QStringLiteral("Arial"), 10, true));
 
@@ -91,3 +92,5 @@ void frmEuro2::FXLabel1_Notify()
 void frmEuro2::VScroll1_Change() { FXLabel1->setScrollOffset(rt::Integer(-VScroll1->value())); }
 
 void frmEuro2::Command1_Click() { Unload(); }
+
+void frmEuro2::keyEscape() { Command1->click(); }

@@ -4,6 +4,7 @@
 #include "maps/Placement.h"
 #include "maps/frmCarte.h"
 #include "runtime/Files.h"
+#include "runtime/Keyboard.h"
 #include "shell/Module1.h"
 #include "shell/Module2.h"
 #include "shell/Retour.h"
@@ -69,6 +70,7 @@ CarteEurope::CarteEurope(const ConfigCarte& config) : config_(config)
     placer(FXShape2, config_.retour);
     FXShape2->setVisible(false);
     FXShape2->setCursor(Qt::PointingHandCursor);
+    FXShape2->setAccessibleName(QStringLiteral("Retour au sommaire"));
 
     rt::on(FXShape1, &FXShape::MouseMove, this, &CarteEurope::FXShape1_MouseMove);
     rt::on(FXShape1, &FXShape::MouseUp, this, &CarteEurope::FXShape1_MouseUp);
@@ -140,3 +142,5 @@ void CarteEurope::FXShape2_MouseDown(int, int, float, float)
 void CarteEurope::FXShape2_MouseUp(int, int, float, float) { FXShape2->setButtonLook(0); }
 
 void CarteEurope::FXShape2_Click() { RetourAuSommaire(this); }
+
+void CarteEurope::keyEscape() { rt::keys::activate(FXShape2); }

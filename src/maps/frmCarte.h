@@ -23,6 +23,7 @@ public:
     bool estEcarte() const { return ecarte_; }
 
 protected:
+    void keyEscape() override;
     void Form_Load() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

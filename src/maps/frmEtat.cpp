@@ -8,6 +8,7 @@
 #include "runtime/Application.h"
 #include "runtime/FieldReader.h"
 #include "runtime/Files.h"
+#include "runtime/Keyboard.h"
 #include "runtime/Rounding.h"
 #include "runtime/Win1252.h"
 #include "shell/Module1.h"
@@ -119,6 +120,9 @@ frmEtat::frmEtat()
     // The icon is stored with the window; an empty picture leaves the place
     // clickable all the same.
     Image2->setPicture(QImage(QStringLiteral(":/maps/images/musique.png")));
+    rt::keys::setTarget(Image2, true);
+    Image2->setAccessibleName(QStringLiteral("Musique"));
+    cbpays->setAccessibleName(QStringLiteral("Pays"));
 
     Video = new FXVid(this);
     rt::placeTw(Video, 165, 180, 1440, 1080);
@@ -130,6 +134,7 @@ frmEtat::frmEtat()
     FXShape1->setAppearance(FXShape::Appearance::Button);
     FXShape1->setFont(controls::FontSpec{QStringLiteral("Arial"), 12, true});
     FXShape1->setCaption(">>");
+    FXShape1->setAccessibleName(QStringLiteral("Retour au sommaire"));
     rt::placeTw(FXShape1, 8730, 6510, 480, 450);
     FXShape1->setCursor(Qt::PointingHandCursor);
 
@@ -206,6 +211,8 @@ void frmEtat::FXShape1_MouseDown(int, int, float, float) { FXShape1->setButtonLo
 void frmEtat::FXShape1_MouseUp(int, int, float, float) { FXShape1->setButtonLook(0); }
 
 void frmEtat::FXShape1_Click() { RetourAuSommaire(this); }
+
+void frmEtat::keyEscape() { rt::keys::activate(FXShape1); }
 
 void frmEtat::closeEvent(QCloseEvent* event)
 {

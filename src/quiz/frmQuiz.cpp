@@ -7,6 +7,7 @@
 #include "controls/Label.h"
 #include "controls/Toolbar.h"
 #include "runtime/Files.h"
+#include "runtime/Keyboard.h"
 #include "runtime/RuntimeError.h"
 #include "shell/Module1.h"
 #include "shell/Module2.h"
@@ -88,6 +89,7 @@ frmQuiz::frmQuiz()
         LblReponse[i]->setFont(kGras);
         LblReponse[i]->setMouseIcon(pointeur, kBoutDuDoigt);
         LblReponse[i]->setEnabled(false);
+        rt::keys::setTarget(LblReponse[i], true);
     }
 
     Shape1 = new QFrame(this);
@@ -117,6 +119,7 @@ frmQuiz::frmQuiz()
     FXShape2->setAppearance(FXShape::Appearance::Button);
     FXShape2->setFont(controls::FontSpec{QStringLiteral("Arial"), 9.75, true});
     FXShape2->setCaption(QStringLiteral(">>"));
+    FXShape2->setAccessibleName(QStringLiteral("Retour au sommaire"));
     rt::placeTw(FXShape2, 8670, 6315, 480, 450);
 
     for (int i = 0; i < 4; ++i)
@@ -271,6 +274,8 @@ void frmQuiz::FXShape2_MouseDown(int, int, float, float)
 void frmQuiz::FXShape2_MouseUp(int, int, float, float) { FXShape2->setButtonLook(0); }
 
 void frmQuiz::FXShape2_Click() { RetourAuSommaire(this); }
+
+void frmQuiz::keyEscape() { rt::keys::activate(FXShape2); }
 
 void frmQuiz::Form_Unload(int&)
 {

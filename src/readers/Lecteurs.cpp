@@ -25,6 +25,7 @@ FXShape* boutonRetour(QWidget* parent, int left, int top)
     b->setAppearance(FXShape::Appearance::Button);
     b->setFont(controls::FontSpec{QStringLiteral("MS Sans Serif"), 12, true});
     b->setCaption(QStringLiteral(">>"));
+    b->setAccessibleName(QStringLiteral("Retour au sommaire"));
     rt::placeTw(b, left, top, 480, 450);
     b->setVisible(false);
     return b;

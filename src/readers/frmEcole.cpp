@@ -6,6 +6,7 @@
 #include "readers/Lecteurs.h"
 #include "runtime/FieldReader.h"
 #include "runtime/Files.h"
+#include "runtime/Keyboard.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
 
@@ -108,3 +109,5 @@ void frmEcole::FXShape2_MouseDown(int, int, float, float) { FXShape2->setButtonL
 void frmEcole::FXShape2_MouseUp(int, int, float, float) { FXShape2->setButtonLook(0); }
 
 void frmEcole::FXShape2_Click() { RetourAuSommaire(this); }
+
+void frmEcole::keyEscape() { rt::keys::activate(FXShape2); }

@@ -4,6 +4,7 @@
 #include "controls/FXShape.h"
 #include "readers/Lecteurs.h"
 #include "runtime/FieldReader.h"
+#include "runtime/Keyboard.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
 
@@ -119,3 +120,5 @@ void frmParlement::FXShape3_MouseDown(int, int, float, float) { FXShape3->setBut
 void frmParlement::FXShape3_MouseUp(int, int, float, float) { FXShape3->setButtonLook(0); }
 
 void frmParlement::FXShape3_Click() { RetourAuSommaire(this); }
+
+void frmParlement::keyEscape() { rt::keys::activate(FXShape3); }

@@ -129,3 +129,6 @@ void frmTable::Bouton_ButtonClick(ToolbarButton* Button)
 void frmTable::VScroll1_Change() { FXLabel1->setScrollOffset(rt::Integer(10 - VScroll1->value())); }
 
 void frmTable::ImageTable_Notify() { ImageTable->setPictureEffect(69); }
+
+// Escape is the toolbar's "Retour".
+void frmTable::keyEscape() { Bouton->clickKey(QStringLiteral("Retour")); }

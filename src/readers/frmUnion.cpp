@@ -5,6 +5,7 @@
 #include "readers/Lecteurs.h"
 #include "runtime/FieldReader.h"
 #include "runtime/Files.h"
+#include "runtime/Keyboard.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
 
@@ -126,3 +127,5 @@ void frmUnion::FXShape3_MouseDown(int, int, float, float)
 void frmUnion::FXShape3_MouseUp(int, int, float, float) { FXShape3->setButtonLook(0); }
 
 void frmUnion::FXShape3_Click() { RetourAuSommaire(this); }
+
+void frmUnion::keyEscape() { rt::keys::activate(FXShape3); }

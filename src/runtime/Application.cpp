@@ -2,6 +2,7 @@
 
 #include "runtime/Form.h"
 #include "runtime/Handler.h"
+#include "runtime/Keyboard.h"
 #include "runtime/MsgBox.h"
 #include "runtime/Prefetch.h"
 #include "runtime/Rounding.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMouseEvent>
 #include <QPointer>
@@ -42,6 +44,9 @@ bool Application::notify(QObject* receiver, QEvent* event)
                 if (auto* form = qobject_cast<Form*>(w->window()); form && form != Form::activeForm())
                     runHandler([form] { activate(form); });
             }
+            if (event->type() == QEvent::KeyPress && receiver->isWidgetType() &&
+                keys::handleKey(static_cast<QWidget*>(receiver), static_cast<QKeyEvent*>(event)))
+                return true;
             return QApplication::notify(receiver, event);
         } catch (const RuntimeError& error) {
             // Handlers and the controls' own event code stop their errors at
