@@ -78,6 +78,8 @@ frmMusic::frmMusic()
     FXLabel1->installEventFilter(this);
 
     VScroll1 = new QScrollBar(Qt::Vertical, this);
+
+    VScroll1->setAccessibleName(QStringLiteral("Défilement des paroles"));
     rt::placeTw(VScroll1, px(603), px(54), px(23), px(393));
     VScroll1->setRange(0, 1290);
     VScroll1->setSingleStep(10);

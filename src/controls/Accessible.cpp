@@ -321,8 +321,6 @@ QString accessibleText(const QString& caption)
 
 void announceTextChange(QObject* control)
 {
-    if (!QAccessible::isActive())
-        return;
     QAccessibleEvent ev(control, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&ev);
 }

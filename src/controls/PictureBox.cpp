@@ -206,6 +206,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
     const bool wasCarried = pressCarried_;
     if (wasCarried) {
         carried_ = false;
+        setMouseTracking(false);
         releaseMouse();
         update();
     }
@@ -214,6 +215,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
     // has put it down.
     if (self && carriable_ && !wasCarried && still && event->button() == Qt::LeftButton && isVisible()) {
         carried_ = true;
+        setMouseTracking(true);
         carryAt_ = QPointF(a.X, a.Y);
         grabMouse();
         update();
@@ -224,6 +226,7 @@ void PictureBox::hideEvent(QHideEvent*)
 {
     if (carried_) {
         carried_ = false;
+        setMouseTracking(false);
         releaseMouse();
     }
 }
@@ -239,6 +242,7 @@ void PictureBox::pickUp(QPointF at)
     if (!isVisible())
         return;
     carried_ = true;
+    setMouseTracking(true);
     grabMouse();
     update();
 }
@@ -246,6 +250,7 @@ void PictureBox::pickUp(QPointF at)
 void PictureBox::putDown()
 {
     carried_ = false;
+    setMouseTracking(false);
     releaseMouse();
     update();
     const QPointF at = carryAt_;

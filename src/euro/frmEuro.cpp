@@ -118,6 +118,8 @@ frmEuro::frmEuro()
     FXLabel1->setCaption(QStringLiteral("Bloc-notes"));
 
     Text1 = new QPlainTextEdit(this);
+
+    Text1->setAccessibleName(QStringLiteral("Bloc-notes"));
     rt::placeTw(Text1, 7065, 4095, 2460, 3075);
     Text1->setFont(rt::layoutFont(QStringLiteral("Arial"), 11));
     Text1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(255, 224, 192); color: black;"

@@ -34,6 +34,8 @@ frmEuro2::frmEuro2()
     FXLabel1->setVisible(false);
 
     VScroll1 = new QScrollBar(Qt::Vertical, this);
+
+    VScroll1->setAccessibleName(QStringLiteral("Défilement du texte"));
     rt::placeTw(VScroll1, 8880, 120, 495, 6120);
     VScroll1->setRange(0, 1290);
     VScroll1->setSingleStep(10);

@@ -42,6 +42,7 @@ frmParlement::frmParlement()
         rt::placeTw(b, 435, kHauts[i - 1], 900, 300);
         b->setCursor(Qt::PointingHandCursor);
         b->setVisible(false);
+        rt::keys::setTarget(b, true);
         FXShape2_[std::size_t(i - 1)] = b;
         rt::on(b, &FXShape::MouseMove, this,
                [this, i](int Button, int Shift, float X, float Y) { FXShape2_MouseMove(i, Button, Shift, X, Y); });
@@ -67,6 +68,7 @@ void frmParlement::Form_Load()
     for (int i = 1; i <= 7; ++i) {
         Noms(i) = f.next();
         Textes(i) = f.next();
+        FXShape2(i)->setAccessibleName(Noms(i));
     }
     f.close();
     Survol = true;

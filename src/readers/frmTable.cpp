@@ -49,6 +49,8 @@ frmTable::frmTable()
     FXLabel1->setVisible(false);
 
     VScroll1 = new QScrollBar(Qt::Vertical, this);
+
+    VScroll1->setAccessibleName(QStringLiteral("Défilement du texte"));
     VScroll1->setRange(0, 1290);
     VScroll1->setSingleStep(10);
     VScroll1->setPageStep(100);

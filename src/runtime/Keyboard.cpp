@@ -222,7 +222,7 @@ public:
                     f->clearFocus();
             QPointer<QWidget> guard(w);
             runHandler([&] { t->keyFocus(w, index, true); });
-            if (guard && QAccessible::isActive()) {
+            if (guard) {
                 const int child = t->keyAccessibleChild(w, index);
                 QAccessibleEvent ev(w, QAccessible::Focus);
                 ev.setChild(child);
@@ -278,6 +278,28 @@ private:
     bool hasPlace_ = false;
     QPointer<FocusFrame> frame_;
 };
+
+// Sorts in rows from the top, each row from the left: two things share a
+// row when their middles lie within half the smaller one's height.
+template <class T, class RectOf> void inReadingOrder(std::vector<T>& v, RectOf rectOf)
+{
+    std::stable_sort(v.begin(), v.end(),
+                     [&](const T& a, const T& b) { return rectOf(a).center().y() < rectOf(b).center().y(); });
+    std::size_t i = 0;
+    while (i < v.size()) {
+        const QRect head = rectOf(v[i]);
+        std::size_t j = i + 1;
+        while (j < v.size()) {
+            const QRect r = rectOf(v[j]);
+            if (std::abs(r.center().y() - head.center().y()) * 2 > std::min(r.height(), head.height()))
+                break;
+            ++j;
+        }
+        std::stable_sort(v.begin() + std::ptrdiff_t(i), v.begin() + std::ptrdiff_t(j),
+                         [&](const T& a, const T& b) { return rectOf(a).center().x() < rectOf(b).center().x(); });
+        i = j;
+    }
+}
 
 bool comesAfter(QPoint a, QPoint b)  // a after b in reading order
 {
@@ -426,23 +448,29 @@ std::vector<Item> items(Form* form)
             out.push_back({w, i, r});
         }
     }
-    // Reading order: rows from the top, each row from the left; an item
-    // joins a row when its centre lies within the row's first item.
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Item& a, const Item& b) { return a.rect.center().y() < b.rect.center().y(); });
+    // Reading order: the controls in rows from the top, each row from the
+    // left; the items of one control (a layer's spots) the same way among
+    // themselves.
+    std::vector<QWidget*> widgets;
+    std::vector<QRect> places;
+    for (const Item& it : out)
+        if (widgets.empty() || widgets.back() != it.widget) {
+            widgets.push_back(it.widget);
+            places.push_back(QRect(it.widget->mapTo(form, QPoint(0, 0)), it.widget->size()));
+        }
+    std::vector<std::size_t> order(widgets.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    inReadingOrder(order, [&](std::size_t k) { return places[k]; });
     std::vector<Item> sorted;
     sorted.reserve(out.size());
-    std::size_t i = 0;
-    while (i < out.size()) {
-        const QRect head = out[i].rect;
-        std::size_t j = i + 1;
-        while (j < out.size() && out[j].rect.center().y() <= head.bottom())
-            ++j;
-        std::vector<Item> row(out.begin() + std::ptrdiff_t(i), out.begin() + std::ptrdiff_t(j));
-        std::stable_sort(row.begin(), row.end(),
-                         [](const Item& a, const Item& b) { return a.rect.center().x() < b.rect.center().x(); });
-        sorted.insert(sorted.end(), row.begin(), row.end());
-        i = j;
+    for (std::size_t k : order) {
+        std::vector<Item> own;
+        for (const Item& it : out)
+            if (it.widget == widgets[k])
+                own.push_back(it);
+        inReadingOrder(own, [](const Item& it) { return it.rect; });
+        sorted.insert(sorted.end(), own.begin(), own.end());
     }
     return sorted;
 }
