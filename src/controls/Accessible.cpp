@@ -287,6 +287,9 @@ public:
 
 QAccessibleInterface* factory(const QString&, QObject* object)
 {
+    // A screen is a window, named by its title.
+    if (auto* f = qobject_cast<rt::Form*>(object))
+        return new QAccessibleWidget(f, f->isWindow() ? QAccessible::Window : QAccessible::Client);
     if (auto* s = qobject_cast<FXShape*>(object))
         return new ShapeAccessible(s);
     if (auto* t = qobject_cast<Toolbar*>(object))

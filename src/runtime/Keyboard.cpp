@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -137,10 +138,11 @@ TextTarget gText;
 MenuBarTarget gMenuBar;
 
 // The frame drawn around a focused item that has no look of its own for it:
-// the program's yellow, edged in dark blue so it shows on light and dark.
-class FocusFrame : public QWidget {
+// the program's yellow, edged in dark blue so it shows on light and dark. As
+// the toolkit's focus frame it is no control of its own to screen readers.
+class FocusFrame : public QFocusFrame {
 public:
-    explicit FocusFrame(QWidget* parent) : QWidget(parent)
+    explicit FocusFrame(QWidget* parent) : QFocusFrame(parent)
     {
         setObjectName(QStringLiteral("orbalis_focusFrame"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
