@@ -269,7 +269,8 @@ void PictureBox::keyActivate(QWidget*, int)
     if (carried_)
         putDown();
     else
-        pickUp(QPointF(rt::pixelsToTwips(width() / 2.0), rt::pixelsToTwips(height() / 2.0)));
+        // Held at a whole number of twips, so that each step moves it exactly.
+        pickUp(QPointF(std::round(rt::pixelsToTwips(width() / 2.0)), std::round(rt::pixelsToTwips(height() / 2.0))));
 }
 
 bool PictureBox::keyArrow(QWidget*, int, int key, Qt::KeyboardModifiers modifiers)

@@ -361,6 +361,7 @@ void moveArrow(Form* form, int key)
     const QPointF c = cur.rect.center();
     const Item* best = nullptr;
     double bestScore = 0;
+    bool bestInCone = false;
     for (const Item& it : all) {
         if (it.widget == cur.widget && it.index == cur.index)
             continue;
@@ -386,11 +387,14 @@ void moveArrow(Form* form, int key)
         }
         if (along <= 0.5)
             continue;
-        // Nearest in the direction, what lies straight ahead first.
+        // Nearest in the direction, what lies straight ahead first; what lies
+        // more to the side than ahead only when nothing lies ahead.
+        const bool inCone = across <= along;
         const double score = along + 2.0 * across;
-        if (!best || score < bestScore) {
+        if (!best || (inCone && !bestInCone) || (inCone == bestInCone && score < bestScore)) {
             best = &it;
             bestScore = score;
+            bestInCone = inCone;
         }
     }
     if (best)
