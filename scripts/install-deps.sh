@@ -14,7 +14,7 @@ PKGS=(
   python3-pyatspi dbus-x11 at-spi2-core
   fluidsynth fluid-soundfont-gm abcmidi espeak-ng ffmpeg
   clang-format clang libclang-rt-14-dev
-  appstream desktop-file-utils file man-db
+  appstream desktop-file-utils file man-db lintian
 )
 
 missing=()

@@ -6,6 +6,8 @@
 //
 // writes <png folder>/sommaire.png (640×480), <png folder>/sommaire2.png
 // (415×390, the layer's area) and the map; generate.sh turns the PNGs into GIFs.
+#include "app/Registre.h"
+
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -20,6 +22,7 @@
 #include <QtMath>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 
 namespace {
 // The hot-spot layer's place in the window.
@@ -578,25 +581,19 @@ void drawCartePhysique(QPainter& p)
 }
 
 struct Topic {
-    QString label;  // the name the child reads, also the hot spot's name
     void (*draw)(QPainter&);
 };
 
-// In hot-spot order, 0 to 11, laid out row by row.
-const Topic kTopics[12] = {
-    {QStringLiteral("Le Parlement"), drawParlement},
-    {QStringLiteral("Carte politique"), drawCartePolitique},
-    {QStringLiteral("Puzzle"), drawPuzzle},
-    {QStringLiteral("L'euro"), drawEuro},
-    {QStringLiteral("L'école"), drawEcole},
-    {QStringLiteral("Fiche d'identité"), drawFiche},
-    {QStringLiteral("Costumes"), drawCostumes},
-    {QStringLiteral("Histoire de l'Union"), drawHistoire},
-    {QStringLiteral("L'hymne européen"), drawHymne},
-    {QStringLiteral("À table !"), drawTable},
-    {QStringLiteral("Quiz"), drawQuiz},
-    {QStringLiteral("Carte physique"), drawCartePhysique},
+// In hot-spot order, 0 to 11, laid out row by row; the name the child reads
+// is the screen's title in the program's table of screens.
+const Topic kTopics[] = {
+    {drawParlement}, {drawCartePolitique}, {drawPuzzle}, {drawEuro},  {drawEcole}, {drawFiche},
+    {drawCostumes},  {drawHistoire},       {drawHymne},  {drawTable}, {drawQuiz},  {drawCartePhysique},
 };
+constexpr int kTiles = int(std::size(kTopics));
+static_assert(kTiles == kCols * kRows, "one tile a place of the grid");
+
+QString label(int index) { return QString::fromUtf8(app::ecrans()[std::size_t(index)].titre); }
 
 // A tile's rectangle in the layer's coordinates.
 QRectF tileRect(int index)
@@ -671,7 +668,7 @@ void drawTile(QPainter& p, int index, bool lit)
     p.restore();
 
     const QRectF labelBox(r.x() + 4, r.bottom() - 40, r.width() - 8, 36);
-    drawLabel(p, labelBox, kTopics[index].label, lit ? QColor(0x00, 0x22, 0x77) : kBlue);
+    drawLabel(p, labelBox, label(index), lit ? QColor(0x00, 0x22, 0x77) : kBlue);
 }
 
 void drawBackground(QPainter& p)
@@ -781,7 +778,7 @@ QImage render(bool lit)
     drawBackground(p);
     gLit = lit;
     p.translate(kLayerX, kLayerY);
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < kTiles; ++i)
         drawTile(p, i, lit);
     p.end();
     return img;
@@ -798,9 +795,9 @@ bool writeMap(const QString& path)
     out << "# The main menu's twelve pictures, written by gen_sommaire (content/sommaire).\n";
     out << "hotspots 1\n";
     out << "size " << kLayerW << ' ' << kLayerH << '\n';
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < kTiles; ++i) {
         // Named as the child reads it: a screen reader says this name.
-        out << "spot " << i << ' ' << kTopics[i].label << '\n';
+        out << "spot " << i << ' ' << label(i) << '\n';
         // The rounded tile, flattened to a polygon and closed by the reader.
         QPolygonF poly = tilePath(i).toFillPolygon();
         if (poly.size() > 1 && poly.first() == poly.last())
@@ -832,6 +829,11 @@ int main(int argc, char** argv)
                              "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"})
         if (QFile::exists(QString::fromUtf8(font)))
             QFontDatabase::addApplicationFont(QString::fromUtf8(font));
+    if (int(app::ecrans().size()) != kTiles) {
+        std::fprintf(stderr, "gen_sommaire: %d screens in the program, %d pictures here\n", int(app::ecrans().size()),
+                     kTiles);
+        return 1;
+    }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const QImage menu = render(false);
     const QImage lit = render(true).copy(kLayerX, kLayerY, kLayerW, kLayerH);

@@ -29,4 +29,5 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void keyEscape() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -59,7 +59,7 @@ const QStringList kFlags{"Allemagne", "Autriche",   "Belgique",    "Danemark", "
 
 class TestAtspiE2E : public QObject {
     Q_OBJECT
-    e2e::VirtualScreen x{436};
+    e2e::VirtualScreen x;
     QProcess app_;
     QProcessEnvironment env_;
     qint64 busPid_ = 0;

@@ -17,7 +17,7 @@ constexpr int kWait = 20000;
 
 class TestKeyboardE2E : public QObject {
     Q_OBJECT
-    e2e::VirtualScreen x{430};
+    e2e::VirtualScreen x;
     QProcess app_;
     QString menu_;
 

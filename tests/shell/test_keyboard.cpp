@@ -1,6 +1,7 @@
 // The keyboard's way through every screen and what a screen reader is told:
 // each screen's clickable controls reachable, named in French and given their
 // role; Tab, the arrows, Enter and Escape doing what the mouse does.
+#include "app/Registre.h"
 #include "controls/FXShape.h"
 #include "controls/FXTimer.h"
 #include "controls/ImageList.h"
@@ -80,6 +81,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         Chemin = QStringLiteral(ORBALIS_DATA_DIR);
+        Ecrans::inscrire(app::ecrans());
         rt::audio::open();
         rt::setLaunchInterceptor([](const QString&) { return true; });
         rt::setMsgBoxResponder([this](const rt::MsgBoxRequest& r) {
