@@ -26,6 +26,7 @@
 #include <QAccessible>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
 using namespace Module1;
 
@@ -213,6 +214,26 @@ private Q_SLOTS:
         QCOMPARE(active(), &rt::frm<frmQuiz>());
         QVERIFY(!m.isVisible());
         QCOMPARE(sons_.value(0), 1);
+    }
+
+    // "A propos" by Enter opens the about box, whose Escape closes it; the
+    // menu then plays sound 4, as after a click on "OK".
+    void aboutByKeys()
+    {
+        frmSommaire& m = rt::frm<frmSommaire>();
+        QVERIFY(tabTo(&m, QStringLiteral("A propos")));
+        bool shown = false;
+        QTimer::singleShot(0, this, [&] {
+            QVERIFY(rt::isLoaded<frmAbout>());
+            frmAbout& about = rt::frm<frmAbout>();
+            shown = about.isVisible() && about.isShownModal();
+            press(&about, Qt::Key_Escape);
+        });
+        press(&m, Qt::Key_Return);
+        QVERIFY(shown);
+        QVERIFY(!rt::isLoaded<frmAbout>() || !rt::frm<frmAbout>().isVisible());
+        QCOMPARE(sons_.value(sons_.size() - 1), 4);
+        QCOMPARE(active(), &m);
     }
 
     // Tab walks the controls from the top left, wraps at the end, and
