@@ -193,6 +193,16 @@ private Q_SLOTS:
         QCOMPARE(sons_, QList<int>{2});
         QVERIFY(!m.Timer1->Enabled());
         QCOMPARE(focusedName(&m), QStringLiteral("Le Parlement"));
+        // Lit as under the pointer, it needs no frame; once another tile is
+        // lit (the pointer, the random lighting), a frame marks it.
+        const auto frame = [&] { return m.findChild<QWidget*>(QStringLiteral("orbalis_focusFrame")); };
+        QVERIFY(!frame() || !frame()->isVisible());
+        m.FXShape1->setHotSpotLit(7);
+        QVERIFY(frame() && frame()->isVisible());
+        QVERIFY(
+            frame()->geometry().contains(m.FXShape1->geometry().topLeft() + m.FXShape1->hotSpotCentre(0).toPoint()));
+        m.FXShape1->setHotSpotLit(0);
+        QVERIFY(!frame()->isVisible());
         // Down goes to the tile below, Right to the one beside it.
         press(&m, Qt::Key_Down);
         QCOMPARE(focusedName(&m), QStringLiteral("L'école"));
