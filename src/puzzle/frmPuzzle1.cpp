@@ -234,8 +234,8 @@ void frmPuzzle1::Picture1_MouseUp(int Index, int, int, float, float)
         return;
     HidePieces(Plateau);
     mnuShuffle->setEnabled(false);
-    const float w = float(Plateau.Image1.width() * 15);
-    const float h = float(Plateau.Image1.height() * 15);
+    const float w = float(Plateau.Image1.width() * rt::kTwipsPerPixel);
+    const float h = float(Plateau.Image1.height() * rt::kTwipsPerPixel);
     Plateau.Picture2->PaintPicture(Plateau.Image1, 0, 0, float(ScaleWidth()), float(ScaleHeight()), 0, 0, w, h);
     // The whole picture is on the screen before the message, which opens
     // over the puzzle (the preview may have been the last window shown).

@@ -159,7 +159,7 @@ void frmQuiz::Affichage()
 {
     if (Compteur == 10) {
         FXSnd1->setFileName(Chemin + QStringLiteral("\\Media\\son8.wav"));
-        FXSnd1->setCommand(5);
+        FXSnd1->setCommand(FXSnd::CommandPlay);
         for (int i = 1; i <= 15; ++i)
             Bouton->Buttons(i)->setEnabled(true);
         for (Label* r : LblReponse) {

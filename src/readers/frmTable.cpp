@@ -60,7 +60,7 @@ frmTable::frmTable()
     // White, on the blue ribbon the pictures keep for the name.
     ImageTable->setForeColor(rt::rgb(255, 255, 255));
     // The first picture dissolves in; its Notify sets the fade of the later ones.
-    ImageTable->setPictureEffect(36);
+    ImageTable->setPictureEffect(FXShape::PictureEffectDissolve);
     rt::placeTw(ImageTable, 60, 900, 5940, 5940);
     ImageTable->setVisible(false);
 
@@ -124,4 +124,4 @@ void frmTable::Bouton_ButtonClick(ToolbarButton* Button)
 
 void frmTable::VScroll1_Change() { FXLabel1->setScrollOffset(rt::Integer(10 - VScroll1->value())); }
 
-void frmTable::ImageTable_Notify() { ImageTable->setPictureEffect(69); }
+void frmTable::ImageTable_Notify() { ImageTable->setPictureEffect(FXShape::PictureEffectFadeThroughWhite); }
