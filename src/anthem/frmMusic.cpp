@@ -179,4 +179,4 @@ bool frmMusic::eventFilter(QObject* watched, QEvent* event)
 }
 
 // No sound, and no stop command: the music stops with the window.
-void frmMusic::FXShape1_Click() { RetourAuSommaireSansSon(this); }
+void frmMusic::FXShape1_Click() { RetourAuSommaire(this, Son::Aucun); }

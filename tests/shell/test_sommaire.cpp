@@ -408,10 +408,7 @@ private Q_SLOTS:
         menu->FXShape1->setVisible(false);  // as the quit question leaves it
         sound.silence();
         QPointer<EcranEssai> guard(screen);
-        if (withSound)
-            RetourAuSommaire(screen);
-        else
-            RetourAuSommaireSansSon(screen);
+        RetourAuSommaire(screen, withSound ? Son::Quatre : Son::Aucun);
         QCOMPARE(sound.playing(), withSound ? 4 : 0);
         QVERIFY(menu->isVisible());
         QCOMPARE(rt::Form::activeForm(), menu);
