@@ -517,7 +517,7 @@ int main(int argc, char** argv)
     rt::Application app(argc, argv);
     // The program of this build: app/ beside this one's bench/.
     qputenv("ORBALIS_BUILD_DIR", QFile::encodeName(QDir::cleanPath(QCoreApplication::applicationDirPath() + "/..")));
-    e2e::VirtualScreen screen(60 + int(QCoreApplication::applicationPid() % 30));
+    e2e::VirtualScreen screen;
     if (!e2e::missingTool({"Xvfb", "xdotool"}).isEmpty() || !screen.start()) {
         std::fprintf(stderr, "bench_visit needs Xvfb and xdotool\n");
         return 2;

@@ -131,7 +131,10 @@ void frmMusic::Check1_Click()
         Timer1->setEnabled(true);
         FXLabel1->setCaption(Textes(1));
         FXSnd1->setCommand(FXSnd::CommandPlay);
-        // The part is shown where the user left the text; the bar waits.
+        // A part is far shorter than the whole text: scrolled down, it would
+        // sit above the label and the child would see no words. Back to the
+        // top, and the bar waits.
+        VScroll1->setValue(0);
         VScroll1->setEnabled(false);
     } else {
         Timer1->setEnabled(false);

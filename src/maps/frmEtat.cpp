@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QPointer>
 #include <algorithm>
 
@@ -57,6 +58,23 @@ const Ligne kLignes[17] = {
     {17, "Elevage", 225, 6405, true, 1125, 6390, 7320, 630},
 };
 
+// The panels' tints by theme: people, languages and beliefs, the state,
+// trade, the land.
+struct Teinte {
+    const char* fond;
+    const char* bord;
+};
+Teinte teinte(int k)
+{
+    if (k <= 5)
+        return {"#fff6cc", "#e0b400"};
+    if (k <= 8 || k >= 16)
+        return {"#e3f5dc", "#5fae4f"};
+    if (k <= 12)
+        return {"#e2ecff", "#6f95d8"};
+    return {"#ffe9d6", "#e08a3c"};
+}
+
 // Space between a caption and the box beside it.
 constexpr int kEcart = 45;
 
@@ -76,6 +94,14 @@ frmEtat::frmEtat()
         auto* box = new FXShape(this);
         box->setIndex(k);
         rt::placeTw(box, l.boxLeft, l.boxTop, l.boxWidth, l.boxHeight);
+        // The sheet's picture is a plain card, which the quiz shares: each box
+        // has its own panel, a little larger than the box so that the text
+        // keeps all its room, tinted by theme.
+        auto* panel = new QFrame(this);
+        panel->setGeometry(box->geometry().adjusted(-2, -2, 2, 2));
+        panel->setStyleSheet(QStringLiteral("QFrame { background: %1; border: 1px solid %2; border-radius: 5px; }")
+                                 .arg(QLatin1String(teinte(k).fond), QLatin1String(teinte(k).bord)));
+        panel->lower();
         box->setFont(controls::FontSpec{QStringLiteral("Arial"), 8, false});
         // Figures in the middle of their small boxes, sentences from the left.
         box->setCaptionAlignment(l.boxWidth <= 1500 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);

@@ -31,6 +31,9 @@ frmEcole::frmEcole()
     FXLTexte->setFont(controls::FontSpec{QStringLiteral("Arial"), 24, true});
     FXLTexte->setCaption(QStringLiteral("Tous à vos cartables !"));
     FXLTexte->setBackPicture(tuile);
+    // A release away from every spot keeps the size of the text before: a
+    // long text in a large size would lose its last lines.
+    FXLTexte->setShrinkToFit(true);
     rt::placeTw(FXLTexte, 6090, 390, 3330, 6030);
     FXLTexte->setVisible(false);
 

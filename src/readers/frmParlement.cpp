@@ -8,11 +8,46 @@
 #include "shell/Module1.h"
 #include "shell/Retour.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+
 using namespace Module1;
 
 namespace {
 // Tops of the topic buttons, in twips; they lie over the topics drawn on the picture.
 constexpr int kHauts[7] = {1485, 2280, 3090, 3885, 4695, 5490, 6300};
+
+// The round icon drawn left of each topic button belongs to that topic: the
+// pointer and the button over it act as over the button itself. Nothing is
+// drawn; the picture shows through.
+class IconeSujet : public QWidget {
+public:
+    IconeSujet(QWidget* parent, QWidget* sujet) : QWidget(parent), sujet_(sujet)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        setCursor(Qt::PointingHandCursor);
+        setMouseTracking(true);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { transmettre(e); }
+    void mouseMoveEvent(QMouseEvent* e) override { transmettre(e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { transmettre(e); }
+
+private:
+    // Given to the button at its own left middle point.
+    void transmettre(QMouseEvent* e)
+    {
+        if (!sujet_)
+            return;
+        const QPointF at(1, sujet_->height() / 2.0);
+        QMouseEvent copie(e->type(), at, sujet_->mapToGlobal(at), e->button(), e->buttons(), e->modifiers());
+        QApplication::sendEvent(sujet_, &copie);
+    }
+    QPointer<QWidget> sujet_;
+};
 }
 
 frmParlement::frmParlement()
@@ -47,6 +82,8 @@ frmParlement::frmParlement()
                [this, i](int Button, int Shift, float X, float Y) { FXShape2_MouseDown(i, Button, Shift, X, Y); });
         rt::on(b, &FXShape::MouseUp, this,
                [this, i](int Button, int Shift, float X, float Y) { FXShape2_MouseUp(i, Button, Shift, X, Y); });
+        // Its icon, from the window's left edge to the button, a little taller.
+        rt::placeTw(new IconeSujet(this, b), 15, kHauts[i - 1] - 90, 420, 480);
     }
 
     FXShape3 = Lecteurs::boutonRetour(this, 8790, 6480);
