@@ -155,7 +155,7 @@ void frmEuro::Bouton_ButtonClick(ToolbarButton* Button)
     std::optional<rt::FieldReader> fichier;
     const int index = Button->Index();
     if (index >= 1 && index <= kDernierEtat) {
-        ImageEuro->setPictureEffect(3);
+        ImageEuro->setPictureEffect(FXShape::PictureEffectWipe);
         fichier.emplace(Chemin + kFichier);
         while (!fichier->atEnd()) {
             CleLue = fichier->next();
@@ -214,7 +214,7 @@ void frmEuro::ouvrirCalculette()
 
 void frmEuro::FXSnd1_Notify() { Bouton->Buttons(kComptine)->setValue(0); }
 
-void frmEuro::ImageEuro_Notify() { ImageEuro->setPictureEffect(0); }
+void frmEuro::ImageEuro_Notify() { ImageEuro->setPictureEffect(FXShape::PictureEffectNone); }
 
 void frmEuro::Form_Unload(int& cancel)
 {

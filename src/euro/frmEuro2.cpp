@@ -26,7 +26,7 @@ frmEuro2::frmEuro2()
     FXLabel1->setForeColor(rt::rgb(0, 32, 96));
     FXLabel1->setCaption(QStringLiteral("L'euro\nnotre monnaie"));
     // The opening animation loops until the Notify handler changes it.
-    FXLabel1->setAnimationStyle(4);
+    FXLabel1->setAnimationStyle(FXLabel::AnimationBounce);
     FXLabel1->setAnimationLoop(true);
     FXLabel1->setAnimationHold(true);
     FXLabel1->setAnimated(true);
@@ -59,9 +59,10 @@ void frmEuro2::Form_Load()
         // In twips, in floating point; the window's frame is the window
         // manager's, so the client area is what is centred.
         const QRect s = screen->geometry();
-        const double top = (s.height() * 15.0 - height() * 15.0) / 2;
-        const double left = (s.width() * 15.0 - width() * 15.0) / 2;
-        setGeometry(QRect(QPoint(s.x() + int(std::lround(left / 15)), s.y() + int(std::lround(top / 15))), size()));
+        const double tw = rt::kTwipsPerPixel;
+        const double top = (s.height() * tw - height() * tw) / 2;
+        const double left = (s.width() * tw - width() * tw) / 2;
+        setGeometry(QRect(QPoint(s.x() + int(std::lround(left / tw)), s.y() + int(std::lround(top / tw))), size()));
     }
     Etape = 0;
 }
@@ -81,7 +82,7 @@ void frmEuro2::FXLabel1_Notify()
     } else if (Etape == 1) {
         FXLabel1->setAnimated(false);
         FXLabel1->setAnimationLoop(false);
-        FXLabel1->setAnimationStyle(0);
+        FXLabel1->setAnimationStyle(FXLabel::AnimationRise);
         Etape = 2;
         FXLabel1->setAnimated(true);
         FXLabel1->setCaption(Textes(4));

@@ -95,12 +95,12 @@ void CarteEurope::FXShape1_MouseMove(int, int, float, float)
     const int h = FXShape1->HotSpotHit();
     if (h != -1 && FXShape1->HotSpotLit() != h) {
         FXShape1->setHotSpotLit(rt::Integer(h));
-        FXShape1->setHotSpotEffect(20);
+        FXShape1->setHotSpotEffect(FXShape::HotSpotEffectGlow);
         JouerSon(2);
     }
     if (h == -1 && FXShape1->HotSpotLit() != kAucun) {
         FXShape1->setHotSpotLit(kAucun);
-        FXShape1->setHotSpotEffect(0);
+        FXShape1->setHotSpotEffect(FXShape::HotSpotEffectPlain);
     }
 }
 

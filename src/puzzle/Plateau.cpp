@@ -16,7 +16,6 @@ rt::Long PieceWidth = 0;
 rt::Long PieceHeight = 0;
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
 constexpr int kMoves = 150;
 
 bool fenetreFermee(const Plateau& plateau)
@@ -44,8 +43,8 @@ void creerPlateau(Plateau& plateau, QWidget* client)
     }
 }
 
-rt::Long largeurTw(const QWidget* client) { return rt::Long(client->width()) * kTwipsPerPixel; }
-rt::Long hauteurTw(const QWidget* client) { return rt::Long(client->height()) * kTwipsPerPixel; }
+rt::Long largeurTw(const QWidget* client) { return rt::Long(client->width()) * rt::kTwipsPerPixel; }
+rt::Long hauteurTw(const QWidget* client) { return rt::Long(client->height()) * rt::kTwipsPerPixel; }
 
 QString tagAccueil(rt::Long left, rt::Long top)
 {
@@ -77,8 +76,8 @@ void CutPicture(Plateau& plateau)
                               ? plateau.Image1
                               : plateau.Image1.convertToFormat(QImage::Format_RGB32);
     // The source's regions in single precision, fractions kept.
-    const float w = float(source.width() * kTwipsPerPixel);
-    const float h = float(source.height() * kTwipsPerPixel);
+    const float w = float(source.width() * rt::kTwipsPerPixel);
+    const float h = float(source.height() * rt::kTwipsPerPixel);
     const float cols = float(GridCols);
     const float rows = float(GridRows);
     // Every piece stretches its region by the same factors: the picture is

@@ -16,11 +16,6 @@ class frmMode : public rt::Form {
 public:
     frmMode();
 
-    // The paragraph of a state and the size in points it is shown at; empty
-    // and 0 for any other key.
-    static QString Paragraphe(const QString& key);
-    static int Taille(const QString& key);
-
     Toolbar* Bouton;
     ImageList* ImageList1;
     FXLabel* FXMode;     // the title, then the paragraph

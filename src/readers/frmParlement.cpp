@@ -123,7 +123,7 @@ void frmParlement::Form_Activate()
 void frmParlement::Form_MouseMove(int, int, float, float)
 {
     if (Survol) {
-        FXLTexte->setTextEffect(0);
+        FXLTexte->setTextEffect(FXLabel::TextEffectNone);
         FXLTexte->setCaption(QString());
         Survol = false;
     }
@@ -142,13 +142,19 @@ void frmParlement::FXShape2_MouseMove(int Index, int, int, float, float)
 void frmParlement::FXShape2_Click(int Index)
 {
     JouerSon(6);
-    FXLTexte->setTextEffect(1);
+    FXLTexte->setTextEffect(FXLabel::TextEffectWipe);
     FXLTexte->setCaption(Textes(Index));
 }
 
-void frmParlement::FXShape2_MouseDown(int Index, int, int, float, float) { FXShape2(Index)->setButtonLook(0); }
+void frmParlement::FXShape2_MouseDown(int Index, int, int, float, float)
+{
+    FXShape2(Index)->setButtonLook(FXShape::ButtonLookRaised);
+}
 
-void frmParlement::FXShape2_MouseUp(int Index, int, int, float, float) { FXShape2(Index)->setButtonLook(2); }
+void frmParlement::FXShape2_MouseUp(int Index, int, int, float, float)
+{
+    FXShape2(Index)->setButtonLook(FXShape::ButtonLookUsed);
+}
 
 void frmParlement::FXShape3_Click() { RetourAuSommaire(this); }
 

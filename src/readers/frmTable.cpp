@@ -68,7 +68,7 @@ frmTable::frmTable()
     ImageTable->setFont(controls::FontSpec{QStringLiteral("Arial"), 14, true});
     ImageTable->setForeColor(kNomSurRuban);
     // The first picture dissolves in; its Notify sets the fade of the later ones.
-    ImageTable->setPictureEffect(36);
+    ImageTable->setPictureEffect(FXShape::PictureEffectDissolve);
     rt::placeTw(ImageTable, 60, 900, 5940, 5940);
     ImageTable->setVisible(false);
 
@@ -136,7 +136,7 @@ void frmTable::Bouton_ButtonClick(ToolbarButton* Button)
 
 void frmTable::VScroll1_Change() { FXLabel1->setScrollOffset(rt::Integer(10 - VScroll1->value())); }
 
-void frmTable::ImageTable_Notify() { ImageTable->setPictureEffect(69); }
+void frmTable::ImageTable_Notify() { ImageTable->setPictureEffect(FXShape::PictureEffectFadeThroughWhite); }
 
 // Escape is the toolbar's "Retour".
 void frmTable::keyEscape() { Bouton->clickKey(QStringLiteral("Retour")); }

@@ -22,8 +22,6 @@ void RetourAuSommaire(rt::Form* ecran, Son son, Attente attente)
         garde->Unload();
 }
 
-void RetourAuSommaireSansSon(rt::Form* ecran) { RetourAuSommaire(ecran, Son::Aucun); }
-
 void MontrerSommaire(Son son)
 {
     if (son == Son::Quatre)

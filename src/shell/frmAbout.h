@@ -45,6 +45,11 @@ private:
     void Command1_Click();
     void cmdExit_Click();
 
+    // The design, top to bottom (the order of creation is the order of drawing).
+    void creerGenerique();  // the credits, their scroll bar and timer, "Défilement manuel"
+    void creerLiens();      // the two invitations and the two links
+    void creerPied();       // the licence, the motto and "OK"
+
     FXLabel* FXLabel1;  // the credits
     QScrollBar* VScroll1;
     FXTimer* FXTimer1;
