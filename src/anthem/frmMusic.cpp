@@ -7,6 +7,7 @@
 #include "controls/FXTimer.h"
 #include "runtime/FieldReader.h"
 #include "runtime/Files.h"
+#include "runtime/Keyboard.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
 
@@ -55,6 +56,7 @@ frmMusic::frmMusic()
                                imageDeLaFenetre(":/anthem/images/check1_on.png"), this);
     rt::placeTw(Check1, px(263), px(14), px(37), px(37));
     Check1->raise();
+    Check1->setAccessibleName(QStringLiteral("Jouer l'hymne"));
 
     FXShape1 =
         BoutonRetour(this, controls::FontSpec{QStringLiteral("MS Sans Serif"), 12, true}, Appui::ApresEvenements);
@@ -72,6 +74,8 @@ frmMusic::frmMusic()
     FXLabel1->installEventFilter(this);
 
     VScroll1 = new QScrollBar(Qt::Vertical, this);
+
+    VScroll1->setAccessibleName(QStringLiteral("Défilement des paroles"));
     rt::placeTw(VScroll1, px(603), px(54), px(23), px(393));
     VScroll1->setRange(0, 1290);
     VScroll1->setSingleStep(10);
@@ -182,3 +186,5 @@ bool frmMusic::eventFilter(QObject* watched, QEvent* event)
 
 // No sound, and no stop command: the music stops with the window.
 void frmMusic::FXShape1_Click() { RetourAuSommaireSansSon(this); }
+
+void frmMusic::keyEscape() { rt::keys::activate(FXShape1); }

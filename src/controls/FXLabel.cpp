@@ -1,5 +1,7 @@
 #include "controls/FXLabel.h"
 
+#include "controls/Accessible.h"
+
 #include "controls/ShapeClock.h"
 #include "controls/TextLayout.h"
 #include "runtime/Colour.h"
@@ -34,6 +36,7 @@ double easeOutBack(double t)
 
 FXLabel::FXLabel(QWidget* parent) : QWidget(parent)
 {
+    controls::installAccessibility();
     // Pointer moves over the label are its own: without tracking they would
     // go on to the form, whose MouseMove means "over the bare background".
     setMouseTracking(true);
@@ -46,6 +49,7 @@ FXLabel::~FXLabel() = default;
 void FXLabel::setCaption(const QString& caption)
 {
     caption_ = caption;
+    controls::announceTextChange(this);
     if (textEffect_ != TextEffectNone) {
         effectPlaying_ = textEffect_;
         effectStart_ = controls::effectclock::nowMs();

@@ -110,6 +110,8 @@ frmEuro::frmEuro()
     FXLabel1->setCaption(QStringLiteral("Bloc-notes"));
 
     Text1 = new QPlainTextEdit(this);
+
+    Text1->setAccessibleName(QStringLiteral("Bloc-notes"));
     rt::placeTw(Text1, 7065, 4095, 2460, 3075);
     Text1->setFont(rt::layoutFont(QStringLiteral("Arial"), 11));
     Text1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(255, 224, 192); color: black;"
@@ -219,3 +221,6 @@ void frmEuro::Form_Unload(int& cancel)
     if (DemanderAvantDeQuitter(QStringLiteral("Tu veux quitter \" l'euro \" ?"), cancel))
         MontrerSommaire();
 }
+
+// Escape is the toolbar's "Retour", its question included.
+void frmEuro::keyEscape() { Bouton->clickKey(QStringLiteral("Retour")); }

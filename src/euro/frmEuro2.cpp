@@ -33,6 +33,8 @@ frmEuro2::frmEuro2()
     FXLabel1->setVisible(false);
 
     VScroll1 = new QScrollBar(Qt::Vertical, this);
+
+    VScroll1->setAccessibleName(QStringLiteral("Défilement du texte"));
     rt::placeTw(VScroll1, 8880, 120, 495, 6120);
     VScroll1->setRange(0, 1290);
     VScroll1->setSingleStep(10);
@@ -40,6 +42,7 @@ frmEuro2::frmEuro2()
     VScroll1->setValue(0);
 
     Command1 = new QPushButton(QStringLiteral(">>"), this);
+    Command1->setAccessibleName(QStringLiteral("Fermer le texte"));
     rt::placeTw(Command1, 8790, 6480, 690, 555);
     Command1->setFont(rt::layoutFont(QStringLiteral("Arial"), 10, true));
 
@@ -90,3 +93,5 @@ void frmEuro2::FXLabel1_Notify()
 void frmEuro2::VScroll1_Change() { FXLabel1->setScrollOffset(rt::Integer(-VScroll1->value())); }
 
 void frmEuro2::Command1_Click() { Unload(); }
+
+void frmEuro2::keyEscape() { Command1->click(); }

@@ -4,6 +4,7 @@
 #include "maps/Placement.h"
 #include "maps/frmCarte.h"
 #include "runtime/Files.h"
+#include "runtime/Keyboard.h"
 #include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Module2.h"
@@ -123,3 +124,5 @@ void CarteEurope::AfficheCarte(const QString& fichier)
 }
 
 void CarteEurope::FXShape2_Click() { RetourAuSommaire(this); }
+
+void CarteEurope::keyEscape() { rt::keys::activate(FXShape2); }

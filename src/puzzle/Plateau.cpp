@@ -37,6 +37,7 @@ void creerPlateau(Plateau& plateau, QWidget* client)
         auto* piece = new PictureBox(plateau.Picture2);
         piece->setCursor(Qt::SizeAllCursor);
         piece->setBorderStyle(1);
+        piece->setCarriable(true);
         piece->Move(2040 * (i / 36), 120 * (i % 36), 1935, 1215);
         piece->hide();
         plateau.Picture1[std::size_t(i)] = piece;
@@ -92,6 +93,7 @@ void CutPicture(Plateau& plateau)
         for (int r = 0; r < GridRows; ++r) {
             PictureBox* piece = plateau.Picture1[std::size_t(c * GridRows + r)];
             piece->setTag(tagAccueil(rt::Long(c) * PieceWidth, rt::Long(r) * PieceHeight));
+            piece->setAccessibleName(QStringLiteral("Pièce ligne %1, colonne %2").arg(r + 1).arg(c + 1));
             piece->setSize(PieceWidth, PieceHeight);
             piece->PaintPicture(stretched, 0, 0, float(PieceWidth), float(PieceHeight), float(c) * w / cols * fx,
                                 float(r) * h / rows * fy, w / cols * fx, h / rows * fy);

@@ -195,6 +195,8 @@ void frmPuzzle1::Vue_Click()
 
 void frmPuzzle1::mnuExit_Click() { RetourAuSommaire(this); }
 
+void frmPuzzle1::keyEscape() { mnuExit->trigger(); }
+
 void frmPuzzle1::Picture1_MouseDown(int Index, int, int, float X, float Y)
 {
     Plateau.Picture1[std::size_t(Index)]->ZOrder();

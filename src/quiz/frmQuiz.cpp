@@ -7,6 +7,7 @@
 #include "controls/Label.h"
 #include "controls/Toolbar.h"
 #include "runtime/Files.h"
+#include "runtime/Keyboard.h"
 #include "runtime/RuntimeError.h"
 #include "shell/Etats.h"
 #include "shell/Fenetre.h"
@@ -69,6 +70,7 @@ frmQuiz::frmQuiz()
         LblReponse[i]->setFont(kGras);
         LblReponse[i]->setMouseIcon(pointeur, kBoutDuDoigt);
         LblReponse[i]->setEnabled(false);
+        rt::keys::setTarget(LblReponse[i], true);
     }
 
     Shape1 = new QFrame(this);
@@ -233,6 +235,8 @@ void frmQuiz::LblReponse_MouseMove(int Index, int, int, float, float)
 }
 
 void frmQuiz::FXShape2_Click() { RetourAuSommaire(this); }
+
+void frmQuiz::keyEscape() { rt::keys::activate(FXShape2); }
 
 void frmQuiz::Form_Unload(int&)
 {

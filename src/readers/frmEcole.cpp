@@ -6,6 +6,7 @@
 #include "readers/Lecteurs.h"
 #include "runtime/FieldReader.h"
 #include "runtime/Files.h"
+#include "runtime/Keyboard.h"
 #include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
@@ -103,3 +104,5 @@ void frmEcole::FXShape1_MouseUp(int, int, float, float)
 }
 
 void frmEcole::FXShape2_Click() { RetourAuSommaire(this); }
+
+void frmEcole::keyEscape() { rt::keys::activate(FXShape2); }

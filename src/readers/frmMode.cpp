@@ -213,3 +213,6 @@ void frmMode::Bouton_ButtonClick(ToolbarButton* Button)
     if (index >= 0 && index <= 15)
         Imagemode->setPicture(rt::loadPicture(Chemin + QStringLiteral("\\Mode\\") + key + QStringLiteral(".gif")));
 }
+
+// Escape is the toolbar's "Retour".
+void frmMode::keyEscape() { Bouton->clickKey(QStringLiteral("Retour")); }

@@ -54,6 +54,8 @@ frmTable::frmTable()
     FXLabel1->setVisible(false);
 
     VScroll1 = new QScrollBar(Qt::Vertical, this);
+
+    VScroll1->setAccessibleName(QStringLiteral("Défilement du texte"));
     VScroll1->setRange(0, 1290);
     VScroll1->setSingleStep(10);
     VScroll1->setPageStep(100);
@@ -135,6 +137,9 @@ void frmTable::Bouton_ButtonClick(ToolbarButton* Button)
 void frmTable::VScroll1_Change() { FXLabel1->setScrollOffset(rt::Integer(10 - VScroll1->value())); }
 
 void frmTable::ImageTable_Notify() { ImageTable->setPictureEffect(69); }
+
+// Escape is the toolbar's "Retour".
+void frmTable::keyEscape() { Bouton->clickKey(QStringLiteral("Retour")); }
 
 bool frmTable::eventFilter(QObject* watched, QEvent* event)
 {

@@ -5,6 +5,7 @@
 #include "readers/Lecteurs.h"
 #include "runtime/FieldReader.h"
 #include "runtime/Files.h"
+#include "runtime/Keyboard.h"
 #include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
@@ -114,3 +115,5 @@ void frmUnion::FXShape2_MouseUp(int Index, int, int, float, float)
 }
 
 void frmUnion::FXShape3_Click() { RetourAuSommaire(this); }
+
+void frmUnion::keyEscape() { rt::keys::activate(FXShape3); }

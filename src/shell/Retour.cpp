@@ -49,6 +49,7 @@ FXShape* BoutonRetour(QWidget* parent, const controls::FontSpec& font, Appui app
     b->setAppearance(FXShape::Appearance::Button);
     b->setFont(font);
     b->setCaption(QStringLiteral(">>"));
+    b->setAccessibleName(QStringLiteral("Retour au sommaire"));
     rt::on(b, &FXShape::MouseDown, b, [b, appui](int, int, float, float) {
         QPointer<FXShape> bouton(b);
         if (appui == Appui::ApresEvenements)

@@ -272,3 +272,5 @@ void frmAbout::cmdExit_Click()
     Unload();
     rt::frm<frmSommaire>().Show();
 }
+
+void frmAbout::keyEscape() { cmdExit->click(); }

@@ -28,6 +28,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void keyEscape() override;
 
 private:
     friend class TestAbout;  // drives the handlers one by one
