@@ -165,8 +165,8 @@ private:
     void paintContent(QPainter& p, const QImage& picture) const;
     void paintHotSpot(QPainter& p, const QImage& highlight) const;
     struct LitSprite {
-        QImage image;  // the spot lit, its glow included, in widget pixels
-        QPoint at;     // where its top left corner goes
+        QImage image;  // the spot lit, its glow included, in device pixels
+        QPointF at;    // where its top left corner goes, in widget pixels
         bool drawn = false;
     };
     LitSprite drawLitSpot(int index, const QImage& highlight) const;
@@ -200,6 +200,7 @@ private:
         rt::Long effect = 0;
         qint64 picture = 0;
         QSize size;
+        double deviceRatio = 1;
         bool operator==(const SpriteKey&) const = default;
     };
     mutable SpriteKey spritesKey_;

@@ -10,9 +10,9 @@ namespace {
 int toSample(double at, int samples) { return int(std::clamp(at, 0.0, double(samples))); }
 }
 
-QImage coverage(const std::vector<QPolygonF>& rings, const QTransform& toWidget, const QRect& area)
+QImage coverage(const std::vector<QPolygonF>& rings, const QTransform& toWidget, const QRect& area, int sub)
 {
-    constexpr int kSub = 4;  // samples a pixel, each way
+    const int kSub = std::clamp(sub, 1, 4);  // samples a pixel, each way
     const int w = area.width();
     const int h = area.height();
     QImage mask(area.size(), QImage::Format_Alpha8);
@@ -76,7 +76,10 @@ QImage coverage(const std::vector<QPolygonF>& rings, const QTransform& toWidget,
             }
             for (int x = 0; x < w; ++x) {
                 const quint8* s = inside.data() + x * kSub;
-                count[std::size_t(x)] += quint16(s[0] + s[1] + s[2] + s[3]);
+                int n = 0;
+                for (int k = 0; k < kSub; ++k)
+                    n += s[k];
+                count[std::size_t(x)] += quint16(n);
             }
         }
         uchar* row = mask.scanLine(y);
@@ -115,24 +118,38 @@ void boxBlur(QImage& mask, int r)
         blurLine([bits, stride, x](int i) { return bits + i * stride + x; }, h);
 }
 
-QImage eroded(const QImage& mask)
+QImage eroded(const QImage& mask, int r)
 {
     const int w = mask.width();
     const int h = mask.height();
+    r = std::max(1, r);
+    // The least along rows, then along columns: a square neighbourhood.
+    QImage rows(mask.size(), QImage::Format_Alpha8);
+    for (int y = 0; y < h; ++y) {
+        const uchar* in = mask.constScanLine(y);
+        uchar* o = rows.scanLine(y);
+        for (int x = 0; x < w; ++x) {
+            uchar m = 255;
+            for (int k = std::max(0, x - r), end = std::min(w - 1, x + r); k <= end; ++k)
+                m = std::min(m, in[k]);
+            o[x] = m;
+        }
+    }
     QImage out(mask.size(), QImage::Format_Alpha8);
     for (int y = 0; y < h; ++y) {
-        const uchar* up = mask.constScanLine(std::max(0, y - 1));
-        const uchar* mid = mask.constScanLine(y);
-        const uchar* down = mask.constScanLine(std::min(h - 1, y + 1));
         uchar* o = out.scanLine(y);
-        for (int x = 0; x < w; ++x) {
-            const int l = std::max(0, x - 1);
-            const int r = std::min(w - 1, x + 1);
-            uchar m = 255;
-            for (const uchar* row : {up, mid, down})
-                m = std::min({m, row[l], row[x], row[r]});
-            o[x] = (y == 0 || y == h - 1 || x == 0 || x == w - 1) ? 0 : m;
+        if (y < r || y >= h - r) {
+            std::fill(o, o + w, uchar(0));
+            continue;
         }
+        std::copy(rows.constScanLine(y - r), rows.constScanLine(y - r) + w, o);
+        for (int k = y - r + 1; k <= y + r; ++k) {
+            const uchar* in = rows.constScanLine(k);
+            for (int x = 0; x < w; ++x)
+                o[x] = std::min(o[x], in[x]);
+        }
+        std::fill(o, o + std::min(r, w), uchar(0));
+        std::fill(o + std::max(0, w - r), o + w, uchar(0));
     }
     return out;
 }

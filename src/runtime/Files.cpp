@@ -1,6 +1,7 @@
 #include "runtime/Files.h"
 
 #include "runtime/DataPath.h"
+#include "runtime/DisplayScale.h"
 #include "runtime/Prefetch.h"
 #include "runtime/RuntimeError.h"
 
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
 
 namespace rt {
 namespace {
@@ -79,21 +81,77 @@ QImage loadPicture(const QString& path)
 {
     if (std::optional<QImage> ahead = prefetch::takePicture(path))
         return *std::move(ahead);
-    return loadPictureFromDisk(path);
+    return loadPictureFromDisk(path, displayscale::current());
 }
 
-QImage loadPictureFromDisk(const QString& path)
+namespace {
+// The picture in bytes, decoded; empty with the reason when it is not whole
+// or does not decode.
+QImage decode(QByteArray bytes, QString* why)
 {
-    QByteArray bytes = readFileBytes(path);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    if (reader.format() == "gif" && !gifIsWhole(bytes))
-        fail(ErrorKind::FileUnreadable, path, QStringLiteral("image incomplète"));
+    if (reader.format() == "gif" && !gifIsWhole(bytes)) {
+        *why = QStringLiteral("image incomplète");
+        return {};
+    }
     QImage image = reader.read();
     if (image.isNull())
-        fail(ErrorKind::FileUnreadable, path, reader.errorString());
+        *why = reader.errorString();
     return image;
+}
+
+// The size a picture file says it has, read from its header alone.
+QSize headerSize(const QString& path)
+{
+    QImageReader reader(resolvePath(path));
+    return reader.size();
+}
+}
+
+QImage loadPictureFromDisk(const QString& path) { return loadPictureFromDisk(path, 1.0); }
+
+QImage loadPictureFromDisk(const QString& path, double scale)
+{
+    const bool doubled = scale >= 1.5;
+    if (doubled) {
+        // The design picture must exist whatever its twin: its absence is the
+        // same error at every scale.
+        if (!fileExists(path))
+            fail(ErrorKind::FileNotFound, path);
+        const QString twin = doubleResolutionPath(path);
+        if (fileExists(twin)) {
+            QString ignored;
+            QImage big = decode(readFileBytes(twin), &ignored);
+            const QSize design = headerSize(path);
+            if (!big.isNull() && design.isValid() && big.size() == design * 2) {
+                big.setDevicePixelRatio(2.0);
+                return big;
+            }
+        }
+    }
+    QString why;
+    QImage image = decode(readFileBytes(path), &why);
+    if (image.isNull())
+        fail(ErrorKind::FileUnreadable, path, why);
+    if (doubled) {
+        // No twin: the design picture, enlarged smoothly rather than in blocks.
+        image =
+            image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32)
+                .scaled(image.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image.setDevicePixelRatio(2.0);
+    }
+    return image;
+}
+
+QString doubleResolutionPath(const QString& path)
+{
+    const qsizetype slash = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (dot <= slash)
+        return path + QStringLiteral("@2x");
+    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
 }
 
 bool fileExists(const QString& path) { return QFileInfo(resolvePath(path)).isFile(); }

@@ -1,6 +1,7 @@
 #include "runtime/Prefetch.h"
 
 #include "runtime/DataPath.h"
+#include "runtime/DisplayScale.h"
 #include "runtime/Files.h"
 
 #include <QCoreApplication>
@@ -36,10 +37,10 @@ struct Worker {
 } gFonts;
 QStringList gFontFiles, gFontFilesMissing;  // asked about, and not offered
 
-std::optional<QImage> decode(const QString& programPath)
+std::optional<QImage> decode(const QString& programPath, double scale)
 {
     try {
-        return loadPictureFromDisk(programPath);
+        return loadPictureFromDisk(programPath, scale);
     } catch (...) {
         return std::nullopt;  // loaded again, and reported, where it is used
     }
@@ -119,10 +120,11 @@ void pictures(const QStringList& programPaths)
     // set up by the toolkit: reading then races with it.
     if (!QCoreApplication::instance())
         return;
+    const double scale = displayscale::current();  // the screen is asked here, on the program's thread
     std::lock_guard lock(gMutex);
     for (const QString& path : programPaths)
         if (!gPictures.count(path))
-            gPictures.emplace(path, std::async(std::launch::async, decode, path));
+            gPictures.emplace(path, std::async(std::launch::async, decode, path, scale));
 }
 
 void files(const QStringList& programPaths)
@@ -132,10 +134,15 @@ void files(const QStringList& programPaths)
     dl_iterate_phdr(loadedLength, &length);
     if (length > 0)
         willNeed("/proc/self/exe", length);
+    // At a scale that draws the pictures' twins, those are what is read.
+    const bool twins = displayscale::current() >= 1.5;
     for (const QString& path : programPaths) {
         const QString real = resolvePath(path);
         if (!real.isEmpty())
             willNeed(QFile::encodeName(real));
+        if (twins && path.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive))
+            if (const QString twin = resolvePath(doubleResolutionPath(path)); !twin.isEmpty())
+                willNeed(QFile::encodeName(twin));
     }
 #else
     Q_UNUSED(programPaths);
