@@ -1,6 +1,7 @@
 #include "runtime/Application.h"
 
 #include "runtime/Form.h"
+#include "runtime/FullScreen.h"
 #include "runtime/Handler.h"
 #include "runtime/MsgBox.h"
 #include "runtime/Prefetch.h"
@@ -28,6 +29,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(translator);
     installFonts();
+    fullscreen::install(this);  // F11
 }
 
 Application* Application::instance() { return qobject_cast<Application*>(QCoreApplication::instance()); }

@@ -57,7 +57,7 @@ double meanDifference(const QImage& a, const QImage& b, int step)
     return n ? sum / n : 0;
 }
 
-VirtualScreen::VirtualScreen(int firstDisplay) : first_(firstDisplay) { }
+VirtualScreen::VirtualScreen(int firstDisplay, QSize size) : first_(firstDisplay), size_(size) { }
 
 VirtualScreen::~VirtualScreen() { stop(); }
 
@@ -79,9 +79,9 @@ bool VirtualScreen::tryDisplay(int n)
         return false;
     server_.setProcessChannelMode(QProcess::MergedChannels);
     server_.setStandardOutputFile(QProcess::nullDevice());
-    server_.start(QStringLiteral("Xvfb"),
-                  {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                   QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    server_.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
+                                           QStringLiteral("%1x%2x24").arg(size_.width()).arg(size_.height()),
+                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!server_.waitForStarted(5000))
         return false;
     const auto ours = [&] {

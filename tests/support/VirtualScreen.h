@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -30,7 +31,8 @@ class VirtualScreen {
 public:
     // firstDisplay: the number tried first; each test has its own so that
     // tests run together rarely reach for the same one.
-    explicit VirtualScreen(int firstDisplay);
+    // size: the screen's size in pixels.
+    explicit VirtualScreen(int firstDisplay, QSize size = QSize(1024, 768));
     ~VirtualScreen();
     VirtualScreen(const VirtualScreen&) = delete;
     VirtualScreen& operator=(const VirtualScreen&) = delete;
@@ -78,6 +80,7 @@ private:
     bool tryDisplay(int n);
 
     int first_;
+    QSize size_;
     QProcess server_;
     QString display_;
 };
