@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -197,14 +198,13 @@ private:
     controls::HotSpotMap map_;
     bool hasMap_ = false;
     struct SpriteKey {
-        rt::Long effect = 0;
         qint64 picture = 0;
         QSize size;
         double deviceRatio = 1;
         bool operator==(const SpriteKey&) const = default;
     };
     mutable SpriteKey spritesKey_;
-    mutable std::vector<LitSprite> sprites_;  // each spot as drawn when first lit
+    mutable std::map<rt::Long, std::vector<LitSprite>> sprites_;  // by effect, each spot as drawn when first lit
     rt::Integer hotSpotHit_ = -1;
     rt::Integer hotSpotLit_ = -1;
     rt::Long hotSpotEffect_ = 0;

@@ -77,12 +77,17 @@ void FXShape::paintHotSpot(QPainter& painter, const QImage& highlight) const
         return;
     // Each spot is drawn lit once, into a picture of its own bounds, and the
     // menu's lighting then only copies it.
-    const SpriteKey key{hotSpotEffect_, highlight.cacheKey(), size(), devicePixelRatioF()};
-    if (!(key == spritesKey_) || sprites_.size() != std::size_t(map_.count())) {
-        sprites_.assign(std::size_t(map_.count()), {});
+    // Kept for each effect: the menu lights with one at random and with the
+    // other under the pointer, in turn.
+    const SpriteKey key{highlight.cacheKey(), size(), devicePixelRatioF()};
+    if (!(key == spritesKey_)) {
+        sprites_.clear();
         spritesKey_ = key;
     }
-    LitSprite& sprite = sprites_[std::size_t(hotSpotLit_)];
+    std::vector<LitSprite>& drawn = sprites_[hotSpotEffect_];
+    if (drawn.size() != std::size_t(map_.count()))
+        drawn.assign(std::size_t(map_.count()), {});
+    LitSprite& sprite = drawn[std::size_t(hotSpotLit_)];
     if (!sprite.drawn)
         sprite = drawLitSpot(hotSpotLit_, highlight);
     if (!sprite.image.isNull())
