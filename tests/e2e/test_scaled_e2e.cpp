@@ -86,16 +86,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<double>("scale");
-        QTest::addColumn<int>("display");
-        QTest::newRow("1280x1024") << QSize(1280, 1024) << 1.5 << 460;
-        QTest::newRow("3840x2160") << QSize(3840, 2160) << 4.0 << 480;
+        QTest::newRow("1280x1024") << QSize(1280, 1024) << 1.5;
+        QTest::newRow("3840x2160") << QSize(3840, 2160) << 4.0;
     }
     void menuMapQuizPuzzleAtScale()
     {
         QFETCH(QSize, screen);
         QFETCH(double, scale);
-        QFETCH(int, display);
-        e2e::VirtualScreen x(display, screen);
+        e2e::VirtualScreen x(screen);
         QVERIFY2(x.start(), "no virtual X screen could be started");
         const auto s = [scale](QPointF design) {
             return QPoint(qRound(design.x() * scale), qRound(design.y() * scale));
