@@ -126,9 +126,13 @@ double applyBeforeToolkit()
         gChosen = ok && s > 0 ? s : 1.0;
         return gChosen;
     }
-    // Only the X11 display can be asked before the toolkit connects.
+    // Only the X11 display can be asked before the toolkit connects. In a
+    // Wayland session the toolkit may take Wayland, whose compositor scales
+    // the windows itself: the program leaves it to it.
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && !platform.startsWith("xcb"))
+        return 1.0;
+    if (platform.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return 1.0;
     const std::optional<QRect> area = queryAvailableArea();
     const double scale = area ? chooseScale(area->size()) : 1.0;

@@ -78,9 +78,18 @@ private Q_SLOTS:
         QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("3"));
         qunsetenv("QT_SCALE_FACTOR");
         // Another windowing system than X: nothing is asked, nothing set.
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QCOMPARE(rt::displayscale::applyBeforeToolkit(), 1.0);
         QVERIFY(!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
+        // A Wayland session without a choice of platform: its compositor scales.
+        qunsetenv("QT_QPA_PLATFORM");
+        qputenv("WAYLAND_DISPLAY", "wayland-0");
+        QCOMPARE(rt::displayscale::applyBeforeToolkit(), 1.0);
+        QVERIFY(!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
+        QVERIFY(!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"));
+        qunsetenv("WAYLAND_DISPLAY");
+        qputenv("QT_QPA_PLATFORM", platform);
     }
 
     void twinPath_data()
