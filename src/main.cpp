@@ -14,13 +14,13 @@ int main(int argc, char** argv)
     // connects to the display, which takes longer; the menu's pictures are
     // decoded on threads while the menu is built. It paints sooner.
     rt::prefetch::startFontConfiguration(rt::fontFiles());
-    // Every window drawn as large as the screen allows, chosen afresh each run.
-    rt::displayscale::applyBeforeToolkit();
     const QString chemin = rt::appFolderFrom(rt::executableFolder(argc > 0 ? argv[0] : nullptr));
     app::AnticiperLecture(chemin);
+    // Every window drawn as large as the screen allows, chosen afresh each run.
+    rt::displayscale::applyBeforeToolkit();
     rt::prepareDesktopIdentity();
     rt::Application application(argc, argv);
-    rt::displayscale::forgetVariables();
+    rt::displayscale::toolkitStarted();
     app::AnticiperImages(chemin);
     try {
         app::Demarrer();

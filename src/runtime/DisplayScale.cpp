@@ -20,12 +20,6 @@ QStringList gSetHere;  // the variables set for this process alone
 double gChosen = 1.0;  // before the toolkit runs
 }
 
-void forgetVariables()
-{
-    for (const QString& name : std::exchange(gSetHere, {}))
-        qunsetenv(name.toLatin1().constData());
-}
-
 double chooseScale(QSize available)
 {
     if (available.width() <= 0 || available.height() <= 0)
@@ -40,6 +34,18 @@ double chooseScale(QSize available)
 
 #if defined(ORBALIS_HAVE_XCB)
 namespace {
+// The connection of the query, kept until the toolkit has its own: the last
+// client leaving resets a display server that has no other (a virtual one),
+// and the toolkit would wait for that.
+xcb_connection_t* gHeld = nullptr;
+
+void release()
+{
+    if (gHeld)
+        xcb_disconnect(gHeld);
+    gHeld = nullptr;
+}
+
 xcb_atom_t atom(xcb_connection_t* c, const char* name)
 {
     xcb_intern_atom_reply_t* r =
@@ -108,11 +114,15 @@ std::optional<QRect> queryAvailableArea()
         }
         std::free(p);
     }
-    xcb_disconnect(c);
+    release();
+    gHeld = c;
     return area;
 }
 #else
 std::optional<QRect> queryAvailableArea() { return std::nullopt; }
+namespace {
+void release() { }
+}
 #endif
 
 double applyBeforeToolkit()
@@ -157,5 +167,12 @@ double current()
         return gChosen;
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->devicePixelRatio() : gChosen;
+}
+
+void toolkitStarted()
+{
+    for (const QString& name : std::exchange(gSetHere, {}))
+        qunsetenv(name.toLatin1().constData());
+    release();
 }
 }

@@ -27,10 +27,11 @@ std::optional<QRect> queryAvailableArea();
 // set for this process alone. Returns the scale in effect (the user's, when set).
 double applyBeforeToolkit();
 
-// Once the toolkit has read them, takes back the environment variables
+// Once the toolkit has started: takes back the environment variables
 // applyBeforeToolkit set, so that a program started from here (the
-// calculator, a browser) does not inherit the program's scale.
-void forgetVariables();
+// calculator, a browser) does not inherit the program's scale, and closes the
+// connection the screen was asked on (kept open until then).
+void toolkitStarted();
 
 // The scale in effect once the toolkit runs: the primary screen's device pixel
 // ratio; before the application object exists, what applyBeforeToolkit

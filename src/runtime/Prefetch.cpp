@@ -134,15 +134,10 @@ void files(const QStringList& programPaths)
     dl_iterate_phdr(loadedLength, &length);
     if (length > 0)
         willNeed("/proc/self/exe", length);
-    // At a scale that draws the pictures' twins, those are what is read.
-    const bool twins = displayscale::current() >= 1.5;
     for (const QString& path : programPaths) {
         const QString real = resolvePath(path);
         if (!real.isEmpty())
             willNeed(QFile::encodeName(real));
-        if (twins && path.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive))
-            if (const QString twin = resolvePath(doubleResolutionPath(path)); !twin.isEmpty())
-                willNeed(QFile::encodeName(twin));
     }
 #else
     Q_UNUSED(programPaths);
