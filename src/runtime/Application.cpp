@@ -3,6 +3,7 @@
 #include "runtime/Form.h"
 #include "runtime/FullScreen.h"
 #include "runtime/Handler.h"
+#include "runtime/Keyboard.h"
 #include "runtime/MsgBox.h"
 #include "runtime/Prefetch.h"
 #include "runtime/Rounding.h"
@@ -12,6 +13,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMouseEvent>
 #include <QPointer>
@@ -69,6 +71,9 @@ bool Application::notify(QObject* receiver, QEvent* event)
                 if (auto* form = qobject_cast<Form*>(w->window()); form && form != Form::activeForm())
                     runHandler([form] { activate(form); });
             }
+            if (event->type() == QEvent::KeyPress && receiver->isWidgetType() &&
+                keys::handleKey(static_cast<QWidget*>(receiver), static_cast<QKeyEvent*>(event)))
+                return true;
             return QApplication::notify(receiver, event);
         } catch (const RuntimeError& error) {
             // Handlers and the controls' own event code stop their errors at
