@@ -2,6 +2,7 @@
 #include "runtime/Application.h"
 #include "runtime/CommandLine.h"
 #include "runtime/DataPath.h"
+#include "runtime/DisplayScale.h"
 #include "runtime/Handler.h"
 #include "runtime/Prefetch.h"
 
@@ -16,8 +17,11 @@ int main(int argc, char** argv)
     rt::prefetch::startFontConfiguration(rt::fontFiles());
     const QString chemin = rt::appFolderFrom(rt::executableFolder(argc > 0 ? argv[0] : nullptr));
     app::AnticiperLecture(chemin);
+    // Every window drawn as large as the screen allows, chosen afresh each run.
+    rt::displayscale::applyBeforeToolkit();
     rt::prepareDesktopIdentity();
     rt::Application application(argc, argv);
+    rt::displayscale::toolkitStarted();
     app::AnticiperImages(chemin);
     // An error in the start (a file refused, memory run out) is the usual
     // run-time error box, as in any handler.

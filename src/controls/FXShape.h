@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -184,8 +185,8 @@ private:
     void paintContent(QPainter& p, const QImage& picture) const;
     void paintHotSpot(QPainter& p, const QImage& highlight) const;
     struct LitSprite {
-        QImage image;  // the spot lit, its glow included, in widget pixels
-        QPoint at;     // where its top left corner goes
+        QImage image;  // the spot lit, its glow included, in device pixels
+        QPointF at;    // where its top left corner goes, in widget pixels
         bool drawn = false;
     };
     LitSprite drawLitSpot(int index, const QImage& highlight) const;
@@ -216,13 +217,13 @@ private:
     controls::HotSpotMap map_;
     bool hasMap_ = false;
     struct SpriteKey {
-        rt::Long effect = 0;
         qint64 picture = 0;
         QSize size;
+        double deviceRatio = 1;
         bool operator==(const SpriteKey&) const = default;
     };
     mutable SpriteKey spritesKey_;
-    mutable std::vector<LitSprite> sprites_;  // each spot as drawn when first lit
+    mutable std::map<rt::Long, std::vector<LitSprite>> sprites_;  // by effect, each spot as drawn when first lit
     rt::Integer hotSpotHit_ = -1;
     rt::Integer hotSpotLit_ = -1;
     rt::Long hotSpotEffect_ = 0;

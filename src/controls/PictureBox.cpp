@@ -29,7 +29,7 @@ void PictureBox::place()
 {
     const int w = ceilPx(width_);
     const int h = ceilPx(height_);
-    if (!image_.isNull() && image_.size() != QSize(w, h)) {
+    if (!image_.isNull() && image_.deviceIndependentSize().toSize() != QSize(w, h)) {
         // The kept image follows the new size; what it held stays at its place.
         QImage grown = background(QSize(w, h));
         QPainter p(&grown);
@@ -103,19 +103,22 @@ void PictureBox::paintBackground(QPainter& p, const QRect& area) const
     p.fillRect(area, rt::toQColor(backColor_));
     if (picture_.isNull())
         return;
-    if (stretch_) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (stretch_)
         p.drawImage(QRectF(area), picture_);
-    } else {
+    else
         p.drawImage(0, 0, picture_);
-    }
 }
 
 QImage PictureBox::background(QSize size) const
 {
-    QImage img(std::max(size.width(), 1), std::max(size.height(), 1), QImage::Format_RGB32);
+    // In the screen's own pixels: what is painted keeps its resolution.
+    const double dpr = devicePixelRatioF();
+    const QSize logical(std::max(size.width(), 1), std::max(size.height(), 1));
+    QImage img((QSizeF(logical) * dpr).toSize(), QImage::Format_RGB32);
+    img.setDevicePixelRatio(dpr);
     QPainter p(&img);
-    paintBackground(p, img.rect());
+    paintBackground(p, QRect(QPoint(0, 0), logical));
     return img;
 }
 
@@ -124,25 +127,29 @@ void PictureBox::PaintPicture(const QImage& picture, float x1, float y1, float w
 {
     if (picture.isNull() || width() <= 0 || height() <= 0)
         return;
-    if (image_.isNull() || image_.size() != size())
+    if (image_.isNull() || image_.deviceIndependentSize().toSize() != size())
         image_ = background(size());
-    // The area's twips map onto its whole pixel image, so a paint over the
-    // whole area leaves no column or row of it uncovered.
-    const double sx = width_ > 0 ? image_.width() / double(width_) : 1.0 / double(rt::kTwipsPerPixel);
-    const double sy = height_ > 0 ? image_.height() / double(height_) : 1.0 / double(rt::kTwipsPerPixel);
+    // The area's twips map onto its whole image, so a paint over the whole
+    // area leaves no column or row of it uncovered. Both images are counted
+    // in their own device pixels: twips are design units, the pixels of a
+    // picture of twice the resolution are half as large.
+    const double out = image_.devicePixelRatio();
+    const double in = picture.devicePixelRatio();
+    const double sx = width_ > 0 ? image_.width() / double(width_) : out / double(rt::kTwipsPerPixel);
+    const double sy = height_ > 0 ? image_.height() / double(height_) : out / double(rt::kTwipsPerPixel);
     const QRectF target(x1 * sx, y1 * sy, w1 * sx, h1 * sy);
-    const QRectF source(x2 / double(rt::kTwipsPerPixel), y2 / double(rt::kTwipsPerPixel),
-                        w2 / double(rt::kTwipsPerPixel), h2 / double(rt::kTwipsPerPixel));
-    QPainter p(&image_);
+    const double k = in / double(rt::kTwipsPerPixel);
+    const QRectF source(x2 * k, y2 * k, w2 * k, h2 * k);
+    QPainter p(&image_);  // in the area's pixels: device pixels over out
     const auto whole = [](double v) { return std::abs(v - std::round(v)) < 0.01; };
-    if (std::abs(target.width() - source.width()) < 0.01 && std::abs(target.height() - source.height()) < 0.01 &&
-        whole(target.x()) && whole(target.y()) && whole(source.x()) && whole(source.y()) && whole(source.width()) &&
-        whole(source.height())) {
-        p.drawImage(QPoint(qRound(target.x()), qRound(target.y())), picture,
+    if (in == out && std::abs(target.width() - source.width()) < 0.01 &&
+        std::abs(target.height() - source.height()) < 0.01 && whole(target.x()) && whole(target.y()) &&
+        whole(source.x()) && whole(source.y()) && whole(source.width()) && whole(source.height())) {
+        p.drawImage(QPointF(qRound(target.x()), qRound(target.y())) / out, picture,
                     QRect(qRound(source.x()), qRound(source.y()), qRound(source.width()), qRound(source.height())));
     } else {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(target, picture, source);
+        p.drawImage(QRectF(target.topLeft() / out, target.size() / out), picture, source);
     }
     p.end();
     update();
@@ -159,9 +166,11 @@ void PictureBox::paintEvent(QPaintEvent* event)
         p.setClipRegion(event->region());
         paintBackground(p, rect());
     } else {
-        // Only the uncovered part is drawn, straight from the kept image.
+        // Only the uncovered part is drawn, straight from the kept image
+        // (whose pixels are the screen's).
+        const double dpr = image_.devicePixelRatio();
         for (const QRect& r : event->region())
-            p.drawImage(r.topLeft(), image_, r);
+            p.drawImage(QRectF(r), image_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
     }
     if (carried_) {
         // Picked up: a bright edge inside the area, lifted off the board.

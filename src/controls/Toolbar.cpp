@@ -250,6 +250,8 @@ void Toolbar::paintButton(QPainter& p, int i) const
             image = image.convertToFormat(QImage::Format_Grayscale8);
             p.setOpacity(0.45);
         }
+        // Enlarged smoothly on a screen of a larger scale.
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(target, image);
         p.setOpacity(1.0);
         x += picture.width() + kTextGap;

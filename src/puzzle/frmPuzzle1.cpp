@@ -243,8 +243,9 @@ void frmPuzzle1::Picture1_MouseUp(int Index, int, int, float, float)
         return;
     HidePieces(Plateau);
     mnuShuffle->setEnabled(false);
-    const float w = float(Plateau.Image1.width() * rt::kTwipsPerPixel);
-    const float h = float(Plateau.Image1.height() * rt::kTwipsPerPixel);
+    // The picture's design size, whatever its resolution.
+    const float w = float(Plateau.Image1.deviceIndependentSize().width() * rt::kTwipsPerPixel);
+    const float h = float(Plateau.Image1.deviceIndependentSize().height() * rt::kTwipsPerPixel);
     Plateau.Picture2->PaintPicture(Plateau.Image1, 0, 0, float(ScaleWidth()), float(ScaleHeight()), 0, 0, w, h);
     // The whole picture is on the screen before the message, which opens
     // over the puzzle (the preview may have been the last window shown).

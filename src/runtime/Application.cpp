@@ -1,6 +1,7 @@
 #include "runtime/Application.h"
 
 #include "runtime/Form.h"
+#include "runtime/FullScreen.h"
 #include "runtime/Handler.h"
 #include "runtime/Keyboard.h"
 #include "runtime/MsgBox.h"
@@ -154,6 +155,7 @@ Application::Application(int& argc, char** argv) : QApplication(watchPlatformSta
         installTranslator(translator);
     installFonts();
     giveTempDirBack();
+    fullscreen::install(this);  // F11
 }
 
 Application* Application::instance() { return qobject_cast<Application*>(QCoreApplication::instance()); }

@@ -2,6 +2,7 @@
 
 #include "runtime/DataFile.h"
 #include "runtime/DataPath.h"
+#include "runtime/DisplayScale.h"
 #include "runtime/Prefetch.h"
 #include "runtime/RuntimeError.h"
 
@@ -86,34 +87,106 @@ QImage loadPicture(const QString& path)
 {
     if (std::optional<QImage> ahead = prefetch::takePicture(path))
         return *std::move(ahead);
-    return loadPictureFromDisk(path);
+    return loadPictureFromDisk(path, displayscale::current());
 }
 
-QImage loadPictureFromDisk(const QString& path)
+namespace {
+// A picture decoded from its bytes; empty, with why and the kind of error,
+// when it is not whole, declares more pixels than a picture may have, or does
+// not decode.
+struct Decoded {
+    QImage image;
+    ErrorKind kind = ErrorKind::FileUnreadable;
+    QString why;
+};
+
+Decoded decode(QByteArray bytes)
 {
-    QByteArray bytes = readFileBytes(path, FileKind::Picture);
+    Decoded d;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    if (reader.format() == "gif" && !gifIsWhole(bytes))
-        fail(ErrorKind::FileUnreadable, path, QStringLiteral("image incomplète"));
+    if (reader.format() == "gif" && !gifIsWhole(bytes)) {
+        d.why = QStringLiteral("image incomplète");
+        return d;
+    }
     // The size the file declares, refused before a pixel is decoded.
     const int side = limitsOf(FileKind::Picture).maxPictureSide;
     const QSize declared = reader.size();
     const int largest =
         std::max({declared.width(), declared.height(), reader.format() == "gif" ? gifLargestSide(bytes) : 0});
-    if (largest > side)
-        fail(ErrorKind::FileTooLarge, path,
-             QStringLiteral("image de %1 pixels de côté, %2 au plus").arg(largest).arg(side));
-    QImage image;
-    try {
-        image = reader.read();
-    } catch (const std::bad_alloc&) {
-        fail(ErrorKind::OutOfMemory, path);
+    if (largest > side) {
+        d.kind = ErrorKind::FileTooLarge;
+        d.why = QStringLiteral("image de %1 pixels de côté, %2 au plus").arg(largest).arg(side);
+        return d;
     }
-    if (image.isNull())
-        fail(ErrorKind::FileUnreadable, path, reader.errorString());
+    try {
+        d.image = reader.read();
+    } catch (const std::bad_alloc&) {
+        d.kind = ErrorKind::OutOfMemory;
+        return d;
+    }
+    if (d.image.isNull())
+        d.why = reader.errorString();
+    return d;
+}
+
+// The size a picture says it has, from its header alone.
+QSize headerSize(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).size();
+}
+}
+
+QImage loadPictureFromDisk(const QString& path) { return loadPictureFromDisk(path, 1.0); }
+
+QImage loadPictureFromDisk(const QString& path, double scale)
+{
+    // The design picture must be there and allowed whatever its twin: its
+    // absence or refusal is the same error at every scale.
+    const QByteArray bytes = readFileBytes(path, FileKind::Picture);
+    const bool doubled = scale >= 1.5;
+    if (doubled) {
+        const QString twin = doubleResolutionPath(path);
+        if (fileExists(twin)) {
+            // A twin that is refused, damaged or of another size is no error:
+            // the design picture is drawn instead.
+            QByteArray twinBytes;
+            try {
+                twinBytes = readFileBytes(twin, FileKind::Picture);
+            } catch (const RuntimeError&) {
+            }
+            Decoded big = decode(twinBytes);
+            const QSize design = headerSize(bytes);
+            if (!big.image.isNull() && design.isValid() && big.image.size() == design * 2) {
+                big.image.setDevicePixelRatio(2.0);
+                return big.image;
+            }
+        }
+    }
+    Decoded d = decode(bytes);
+    if (d.image.isNull())
+        fail(d.kind, path, d.why);
+    QImage image = std::move(d.image);
+    if (doubled) {
+        // No twin: the design picture, enlarged smoothly rather than in blocks.
+        image =
+            image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32)
+                .scaled(image.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image.setDevicePixelRatio(2.0);
+    }
     return image;
+}
+
+QString doubleResolutionPath(const QString& path)
+{
+    const qsizetype slash = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (dot <= slash)
+        return path + QStringLiteral("@2x");
+    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
 }
 
 bool fileExists(const QString& path) { return QFileInfo(resolvePath(path)).isFile(); }

@@ -236,6 +236,8 @@ void Form::paintEvent(QPaintEvent*)
     if (picture_.isNull())
         return;
     QPainter p(this);
+    // A picture whose resolution is not the screen's is enlarged smoothly.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(0, 0, picture_);
 }
 

@@ -34,8 +34,8 @@ public:
     void setCaption(const QString& caption);
     const QString& Caption() const { return caption_; }
 
-    // The background picture, drawn unscaled from the top left corner;
-    // a null image clears it.
+    // The background picture, drawn at its design size (its size over its
+    // device pixel ratio) from the top left corner; a null image clears it.
     void setPicture(const QImage& picture);
     const QImage& picture() const { return picture_; }
 

@@ -2,6 +2,7 @@
 
 #include "runtime/DataFile.h"
 #include "runtime/DataPath.h"
+#include "runtime/DisplayScale.h"
 #include "runtime/Files.h"
 
 #include <QCoreApplication>
@@ -38,10 +39,10 @@ struct Worker {
 } gFonts;
 QStringList gFontFiles, gFontFilesMissing;  // asked about, and not offered
 
-std::optional<QImage> decode(const QString& programPath)
+std::optional<QImage> decode(const QString& programPath, double scale)
 {
     try {
-        return loadPictureFromDisk(programPath);
+        return loadPictureFromDisk(programPath, scale);
     } catch (...) {
         return std::nullopt;  // loaded again, and reported, where it is used
     }
@@ -132,10 +133,11 @@ void pictures(const QStringList& programPaths)
     // set up by the toolkit: reading then races with it.
     if (!QCoreApplication::instance())
         return;
+    const double scale = displayscale::current();  // the screen is asked here, on the program's thread
     std::lock_guard lock(gMutex);
     for (const QString& path : programPaths)
         if (!gPictures.count(path))
-            gPictures.emplace(path, std::async(std::launch::async, decode, path));
+            gPictures.emplace(path, std::async(std::launch::async, decode, path, scale));
 }
 
 void files(const QStringList& programPaths)
