@@ -11,7 +11,7 @@ PKGS=(
   fonts-liberation2 fonts-dejavu-core libfontconfig-dev
   libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick sox openbox
-  fluidsynth fluid-soundfont-gm abcmidi espeak-ng ffmpeg
+  fluidsynth fluid-soundfont-gm abcmidi espeak-ng libespeak-ng-dev ffmpeg
   clang-format clang libclang-rt-14-dev
   appstream desktop-file-utils file man-db
 )

@@ -1,0 +1,204 @@
+#include "controls/BoutonEcouter.h"
+
+#include "controls/FXLabel.h"
+#include "runtime/Handler.h"
+#include "runtime/Speech.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace {
+QImage picture(const char* resource)
+{
+    // Stored with the program; without it the button draws a plain face.
+    return QImage(QString::fromLatin1(resource));
+}
+
+bool insideScrollBar(QObject* o)
+{
+    for (auto* w = qobject_cast<QWidget*>(o); w; w = w->parentWidget())
+        if (qobject_cast<QScrollBar*>(w))
+            return true;
+    return false;
+}
+}
+
+BoutonEcouter::BoutonEcouter(QWidget* parent)
+    : QAbstractButton(parent), rest_(picture(":/controls/images/ecouter.png")),
+      active_(picture(":/controls/images/ecouter_lecture.png"))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(QStringLiteral("Écouter"));
+    setToolTip(QStringLiteral("Écouter"));
+    resize(sizeHint());
+    connect(this, &QAbstractButton::clicked, this, [this] { rt::runHandler([this] { pressed(); }); });
+    auto& voice = rt::speech::Voice::instance();
+    connect(&voice, &rt::speech::Voice::word, this, &BoutonEcouter::onWord);
+    connect(&voice, &rt::speech::Voice::finished, this, &BoutonEcouter::onFinished);
+    if (!rt::speech::available())
+        QAbstractButton::setVisible(false);
+}
+
+BoutonEcouter::~BoutonEcouter()
+{
+    if (filtering_)
+        qApp->removeEventFilter(this);
+    rt::speech::Voice::instance().stop(this);
+}
+
+void BoutonEcouter::setSource(Source source) { source_ = std::move(source); }
+
+void BoutonEcouter::lire(FXLabel* label)
+{
+    QPointer<FXLabel> l(label);
+    setSource([l]() -> QVector<Morceau> {
+        if (!l)
+            return {};
+        return {Morceau{QString(), l->Caption(), l.data(), 0}};
+    });
+}
+
+bool BoutonEcouter::reading() const { return rt::speech::Voice::instance().owner() == this; }
+
+void BoutonEcouter::stopReading() { rt::speech::Voice::instance().stop(this); }
+
+void BoutonEcouter::setVisible(bool visible) { QAbstractButton::setVisible(visible && rt::speech::available()); }
+
+void BoutonEcouter::pressed()
+{
+    if (reading()) {
+        stopReading();
+        return;
+    }
+    composed_.clear();
+    segments_.clear();
+    const QVector<Morceau> pieces = source_ ? source_() : QVector<Morceau>();
+    for (const Morceau& m : pieces) {
+        if (m.texte.trimmed().isEmpty())
+            continue;
+        if (!composed_.isEmpty())
+            composed_ += QLatin1Char('\n');  // each piece a sentence of its own
+        composed_ += m.avant;
+        segments_.append(Segment{int(composed_.size()), int(m.texte.size()), m.label, m.labelStart, m.texte});
+        composed_ += m.texte;
+    }
+    if (composed_.trimmed().isEmpty())
+        return;
+    if (!rt::speech::Voice::instance().speak(composed_, this)) {
+        QAbstractButton::setVisible(rt::speech::available());
+        return;
+    }
+    if (!filtering_) {
+        qApp->installEventFilter(this);
+        filtering_ = true;
+    }
+    update();
+}
+
+void BoutonEcouter::onWord(int start, int length)
+{
+    if (!reading())
+        return;
+    if (textChanged()) {
+        stopReading();  // the screen shows another text now
+        return;
+    }
+    for (const Segment& s : segments_) {
+        if (!s.label)
+            continue;
+        if (start >= s.start && start < s.start + s.length) {
+            const int len = std::min(length, s.start + s.length - start);
+            s.label->setMarkedRange(s.labelStart + start - s.start, len);
+        } else {
+            s.label->setMarkedRange(0, 0);
+        }
+    }
+}
+
+bool BoutonEcouter::textChanged() const
+{
+    for (const Segment& s : segments_)
+        if (s.label && s.label->Caption().mid(s.labelStart, s.length) != s.texte)
+            return true;
+    return false;
+}
+
+void BoutonEcouter::onFinished()
+{
+    if (reading())
+        return;  // another reading of this button goes on
+    clearMarks();
+    if (filtering_) {
+        qApp->removeEventFilter(this);
+        filtering_ = false;
+    }
+    if (!rt::speech::available())
+        QAbstractButton::setVisible(false);
+    update();
+}
+
+void BoutonEcouter::clearMarks()
+{
+    for (const Segment& s : segments_)
+        if (s.label)
+            s.label->setMarkedRange(0, 0);
+}
+
+bool BoutonEcouter::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type t = event->type();
+    if ((t == QEvent::MouseButtonPress || t == QEvent::KeyPress) && reading()) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        bool other = w && w != this && w->window() == window() && !insideScrollBar(w);
+        if (other && t == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            // Moving about with Tab or a modifier chooses nothing.
+            other = key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Shift && key != Qt::Key_Control &&
+                    key != Qt::Key_Alt && key != Qt::Key_Meta;
+        }
+        if (other)
+            stopReading();
+    }
+    return QAbstractButton::eventFilter(watched, event);
+}
+
+void BoutonEcouter::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void BoutonEcouter::hideEvent(QHideEvent* event)
+{
+    QAbstractButton::hideEvent(event);
+    if (!event->spontaneous())
+        stopReading();  // its window went away
+}
+
+void BoutonEcouter::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const bool down = isDown() || reading();
+    const QImage& img = reading() && !active_.isNull() ? active_ : rest_;
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (img.isNull()) {
+        p.setPen(QPen(QColor(0x0a, 0x2a, 0x8a), 1));
+        p.setBrush(down ? QColor(0xff, 0xd2, 0x1f) : QColor(0x1f, 0x4f, 0xbf));
+        p.drawRoundedRect(r, 4, 4);
+    } else {
+        p.drawImage(QRectF(rect()).translated(down ? 1 : 0, down ? 1 : 0), img);
+    }
+    if (hasFocus()) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0xff, 0xd2, 0x1f), 2, Qt::DotLine));
+        p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 4, 4);
+    }
+}

@@ -1,0 +1,72 @@
+#pragma once
+#include <QAbstractButton>
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QVector>
+#include <functional>
+
+class FXLabel;
+
+// The speaker button beside a text: "Écouter" reads the text shown aloud
+// from its start, and the word being said is marked in its label. Pressed
+// again, it stops; so does a click or a key anywhere else in its window
+// (the child chose something else), its window hidden or closed, or the
+// text it reads changed under it. Reachable by Tab, pressed by Space or
+// Enter. Where the machine has no voice it is never shown.
+class BoutonEcouter : public QAbstractButton {
+    Q_OBJECT
+public:
+    // One piece of what is read: a few words said before it and not shown
+    // ("Réponse 1 : "), then its text, which is shown in label from
+    // characters labelStart on (no label: shown elsewhere, nothing marked).
+    struct Morceau {
+        QString avant;
+        QString texte;
+        FXLabel* label = nullptr;
+        int labelStart = 0;
+    };
+    using Source = std::function<QVector<Morceau>()>;
+
+    explicit BoutonEcouter(QWidget* parent);
+    ~BoutonEcouter() override;
+
+    // What a press reads, asked at the press.
+    void setSource(Source source);
+    // Reads a label's caption, marking the words in it.
+    void lire(FXLabel* label);
+
+    bool reading() const;
+    void stopReading();
+
+    // What the last press gave the voice, pieces joined (for tests).
+    const QString& texteLu() const { return composed_; }
+
+    void setVisible(bool visible) override;
+    QSize sizeHint() const override { return {24, 24}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Segment {
+        int start, length;
+        QPointer<FXLabel> label;
+        int labelStart;
+        QString texte;  // as it was shown at the press
+    };
+    void pressed();
+    void onWord(int start, int length);
+    void onFinished();
+    void clearMarks();
+    bool textChanged() const;
+
+    Source source_;
+    QString composed_;
+    QVector<Segment> segments_;
+    QImage rest_, active_;
+    bool filtering_ = false;
+};
