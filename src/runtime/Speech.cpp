@@ -123,6 +123,8 @@ struct Voice::Shared {
     std::atomic<bool> abort{false};
     std::atomic<bool> failed{false};
     std::atomic<qint64> frames{0};  // output frames of voice given to the mixer
+    std::atomic<qint64> made{0};    // samples the synthesiser made
+    int rate = 22050;               // the synthesiser's
     std::atomic<qint64> startedNs{0}, firstNs{0};
     bool ended = false;  // mixer's thread only
     int channel = -1;
@@ -160,6 +162,7 @@ int takeSamples(short* samples, int count, espeak_EVENT* events)
                 sh->words.push_back({e->audio_position, e->text_position - 1, e->length});
         if (count > 0 && sh->stream)
             rt::audio::mix().SDL_AudioStreamPut(sh->stream, samples, count * int(sizeof(short)));
+        sh->made += std::max(0, count);
     }
     const qint64 limit = qint64(sh->outRate) * sh->bytesPerFrame * kAheadMs / 1000;
     while (!sh->abort && sh->aheadBytes() > limit)
@@ -184,6 +187,7 @@ void synthesise(Voice::Shared* sh, QByteArray utf8, QString voice)
     } else {
         {
             std::lock_guard lock(sh->mutex);
+            sh->rate = e->rate;
             sh->stream = rt::audio::mix().SDL_NewAudioStream(AUDIO_S16SYS, 1, e->rate, sh->outFormat,
                                                              Uint8(sh->outChannels), sh->outRate);
         }
@@ -373,6 +377,7 @@ bool Voice::speak(const QString& shown, const QObject* owner)
     owner_ = owner;
     speaking_ = true;
     lastWord_ = -1;
+    lastSpan_ = {-1, 0};
     QPointer<Voice> self(this);
     Shared* raw = sh.get();
     rt::audio::onChannelFinished(channel, [self, raw] {
@@ -439,7 +444,11 @@ void Voice::poll()
     }
     if (current >= 0 && current != lastWord_) {
         lastWord_ = current;
-        Q_EMIT word(span.first, span.second);
+        // The words of one written-out figure ("1 euro 80") are one shown word.
+        if (span != lastSpan_) {
+            lastSpan_ = span;
+            Q_EMIT word(span.first, span.second);
+        }
     }
 }
 
@@ -459,6 +468,14 @@ int Voice::wordsReported() const
         return 0;
     std::lock_guard lock(shared_->mutex);
     return int(shared_->words.size());
+}
+
+qint64 Voice::synthesisedMs() const
+{
+    if (!shared_)
+        return 0;
+    std::lock_guard lock(shared_->mutex);
+    return shared_->made.load() * 1000 / std::max(1, shared_->rate);
 }
 
 bool Voice::synthesisDone() const

@@ -52,6 +52,8 @@ public:
     // Words said so far of the reading, and their number all told once the
     // synthesis is over (-1 before).
     int wordsReported() const;
+    // Milliseconds of voice the synthesiser has made for the reading.
+    qint64 synthesisedMs() const;
     bool synthesisDone() const;
 
     struct Shared;
@@ -72,6 +74,7 @@ private:
     const QObject* owner_ = nullptr;
     bool speaking_ = false;
     int lastWord_ = -1;
+    std::pair<int, int> lastSpan_{-1, 0};
     QTimer poll_;
 };
 }

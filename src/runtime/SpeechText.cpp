@@ -164,6 +164,7 @@ SpokenText spokenForm(const QString& shown)
     rewrite(s, "£", "livre");
 
     // Units and figures.
+    rewrite(s, "(\\d+(?:,\\d+)?) ?%", "\\1 pour cent");
     rewrite(s, " ?%", " pour cent");
     rewrite(s, "\\bhab\\. ?/ ?km ?[2²]", "habitants par kilomètre carré");
     rewrite(s, "\\bhab\\.", "habitants");
@@ -183,7 +184,7 @@ SpokenText spokenForm(const QString& shown)
     // Ordinals: "1er janvier", "1re fois", "XIXe siècle", "Ier siècle".
     rewrite(s, "\\b1er(s?)\\b", "premier\\1");
     rewrite(s, "\\b1re(s?)\\b", "première\\1");
-    rewrite(s, "\\b([IVXL]+)(?:e|ème)\\b",
+    rewrite(s, "\\b([IVX]+)(?:e|ème)\\b",
             [](const QRegularExpressionMatch& m) { return ordinal(romanValue(m.captured(1))); });
     rewrite(s, "\\bIer\\b", "premier");
     // A reign: "Albert II", "Charles XVI Gustave" (the number of the king).
@@ -205,9 +206,18 @@ SpokenText spokenForm(const QString& shown)
     rewrite(s, "\\bJ\\.-C\\.", "Jésus-Christ");
     // Words in capitals (the headings of the credits) are words, not letters
     // to spell; short ones are initials (GNU, MIT) and stay.
-    rewrite(s, "\\b\\p{Lu}{4,}\\b", [](const QRegularExpressionMatch& m) {
-        static const QStringList kSigles = {QStringLiteral("LGPL"), QStringLiteral("GSHHG"), QStringLiteral("WDBII")};
-        return kSigles.contains(m.captured(0)) ? m.captured(0) : m.captured(0).toLower();
+    rewrite(s, "\\b\\p{Lu}{2,}(?: +\\p{Lu}{2,})*\\b", [](const QRegularExpressionMatch& m) {
+        static const QStringList kSigles = {QStringLiteral("GNU"), QStringLiteral("LGPL"),  QStringLiteral("GPL"),
+                                            QStringLiteral("MIT"), QStringLiteral("GSHHG"), QStringLiteral("WDBII"),
+                                            QStringLiteral("SIL"), QStringLiteral("GCC"),   QStringLiteral("CC")};
+        QStringList words = m.captured(0).split(QLatin1Char(' '));
+        const bool heading = std::any_of(words.begin(), words.end(),
+                                         [](const QString& w) { return w.size() >= 4 && !kSigles.contains(w); });
+        if (heading)
+            for (QString& w : words)
+                if (!kSigles.contains(w))
+                    w = w.toLower();
+        return words.join(QLatin1Char(' '));
     });
     rewrite(s, " {2,}", " ");
     return s;
