@@ -1,6 +1,7 @@
 #include "anthem/frmMusic.h"
 
 #include "anthem/BoutonBascule.h"
+#include "controls/BoutonEcouter.h"
 #include "controls/FXLabel.h"
 #include "controls/FXShape.h"
 #include "controls/FXSnd.h"
@@ -74,6 +75,7 @@ frmMusic::frmMusic()
     // The wheel over the words turns the scroll bar beside them.
     FXLabel1->installEventFilter(this);
 
+    new BoutonEcouter(this, 604, 449, FXLabel1);  // the part of the words shown
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     rt::placeTw(VScroll1, px(603), px(54), px(23), px(393));
     VScroll1->setRange(0, 1290);

@@ -42,6 +42,13 @@ BoutonEcouter::BoutonEcouter(QWidget* parent)
         QAbstractButton::setVisible(false);
 }
 
+BoutonEcouter::BoutonEcouter(QWidget* parent, int x, int y, FXLabel* label) : BoutonEcouter(parent)
+{
+    move(x, y);
+    if (label)
+        lire(label);
+}
+
 BoutonEcouter::~BoutonEcouter()
 {
     if (filtering_)

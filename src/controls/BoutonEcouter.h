@@ -29,6 +29,8 @@ public:
     using Source = std::function<QVector<Morceau>()>;
 
     explicit BoutonEcouter(QWidget* parent);
+    // At (x, y) pixels of its parent, reading label.
+    BoutonEcouter(QWidget* parent, int x, int y, FXLabel* label = nullptr);
     ~BoutonEcouter() override;
 
     // What a press reads, asked at the press.

@@ -1,5 +1,6 @@
 #include "euro/frmEuro.h"
 
+#include "controls/BoutonEcouter.h"
 #include "controls/FXLabel.h"
 #include "controls/FXShape.h"
 #include "controls/FXSnd.h"
@@ -117,6 +118,8 @@ frmEuro::frmEuro()
     FXLabel1->setForeColor(65535);  // yellow, on the window's blue
     FXLabel1->setCaption(QStringLiteral("Bloc-notes"));
 
+    // The problem, then its solution when it is shown; in the corner the short texts leave free.
+    new BoutonEcouter(this, 446, 452, FXEnonce);
     Text1 = new QPlainTextEdit(this);
     rt::placeTw(Text1, 7065, 4095, 2460, 3075);
     Text1->setFont(rt::layoutFont(QStringLiteral("Arial"), 11));

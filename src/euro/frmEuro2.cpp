@@ -1,5 +1,6 @@
 #include "euro/frmEuro2.h"
 
+#include "controls/BoutonEcouter.h"
 #include "controls/FXLabel.h"
 #include "runtime/Application.h"
 #include "runtime/Files.h"
@@ -31,6 +32,7 @@ frmEuro2::frmEuro2()
     FXLabel1->setAnimationLoop(true);
     FXLabel1->setAnimationHold(true);
     FXLabel1->setAnimated(true);
+    new BoutonEcouter(this, 560, 444, FXLabel1);  // beside the return button
     FXLabel1->setVisible(false);
 
     VScroll1 = new QScrollBar(Qt::Vertical, this);

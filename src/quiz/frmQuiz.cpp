@@ -1,5 +1,6 @@
 #include "quiz/frmQuiz.h"
 
+#include "controls/BoutonEcouter.h"
 #include "controls/FXShape.h"
 #include "controls/FXSnd.h"
 #include "controls/FXTimer.h"
@@ -112,6 +113,17 @@ frmQuiz::frmQuiz()
     Pays = boite(this, 4680, 5655, 2910, 495);
     lblSolution = boite(this, 255, 6000, 3945, 600);
     lblSolution->setCaptionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    // The question, then its three answers.
+    auto* ecouter = new BoutonEcouter(this, 116, 150);
+    ecouter->setSource([this] {
+        QVector<BoutonEcouter::Morceau> lu{{QString(), lblquestion->Caption().trimmed()}};
+        for (int i = 0; i < 3; ++i)
+            lu.append({QStringLiteral("Réponse %1 : ").arg(i + 1), LblReponse[i]->Caption().trimmed()});
+        if (lu.front().texte.isEmpty())
+            return QVector<BoutonEcouter::Morceau>();  // no question yet
+        return lu;
+    });
 
     FXShape2 = new FXShape(this);
     FXShape2->setAppearance(FXShape::Appearance::Button);

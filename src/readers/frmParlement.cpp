@@ -1,5 +1,6 @@
 #include "readers/frmParlement.h"
 
+#include "controls/BoutonEcouter.h"
 #include "controls/FXLabel.h"
 #include "controls/FXShape.h"
 #include "readers/Lecteurs.h"
@@ -51,6 +52,7 @@ frmParlement::frmParlement()
                [this, i](int Button, int Shift, float X, float Y) { FXShape2_MouseUp(i, Button, Shift, X, Y); });
     }
 
+    new BoutonEcouter(this, 440, 116, FXLTexte);  // at the text's top right
     FXShape3 = Lecteurs::boutonRetour(this, 8790, 6480);
     rt::on(FXShape3, &FXShape::MouseDown, this, &frmParlement::FXShape3_MouseDown);
     rt::on(FXShape3, &FXShape::MouseUp, this, &frmParlement::FXShape3_MouseUp);

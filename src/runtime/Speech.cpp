@@ -373,6 +373,7 @@ bool Voice::speak(const QString& shown, const QObject* owner)
         return false;
     }
     spoken_ = spokenForm(shown);
+    shown_ = shown;
     shared_ = sh;
     owner_ = owner;
     speaking_ = true;
@@ -440,6 +441,11 @@ void Voice::poll()
         if (current >= 0 && current != lastWord_) {
             const auto& w = shared_->words[std::size_t(current)];
             span = spoken_.shownSpan(w[1], w[2]);
+            // The synthesiser counts a space or a stop after some words.
+            while (span.second > 0 && !shown_.at(span.first + span.second - 1).isLetterOrNumber() &&
+                   shown_.at(span.first + span.second - 1) != u'€' && shown_.at(span.first + span.second - 1) != u'%' &&
+                   shown_.at(span.first + span.second - 1) != u'£')
+                --span.second;
         }
     }
     if (current >= 0 && current != lastWord_) {

@@ -71,6 +71,7 @@ private:
 
     std::shared_ptr<Shared> shared_;
     SpokenText spoken_;
+    QString shown_;
     const QObject* owner_ = nullptr;
     bool speaking_ = false;
     int lastWord_ = -1;
