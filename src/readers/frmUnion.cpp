@@ -64,7 +64,7 @@ frmUnion::frmUnion()
     FXLabel1->setBackPicture(tuile);
     rt::placeTw(FXLabel1, 4890, 360, 4530, 195);
 
-    new BoutonEcouter(this, 292, 40, FXLTexte);  // between the topics and the text
+    new BoutonEcouter(this, 296, 48, FXLTexte);  // between the topics and the text
     FXShape3 = Lecteurs::boutonRetour(this, 195, 6525);
     FXShape3->setVisible(true);
     rt::on(FXShape3, &FXShape::MouseDown, this, &frmUnion::FXShape3_MouseDown);
