@@ -9,12 +9,11 @@ build=${1:-$here/build}
 wait_s=${2:-4}
 program=$build/app/Orbalis
 [ -x "$program" ] || { echo "no $program" >&2; exit 1; }
-display=:$((60 + RANDOM % 30))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-sleep 1
-export DISPLAY=$display SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+source "$here/tests/support/virtual_screen.sh"
+work=$(mktemp -d)
+trap 'virtual_screen_stop; rm -rf "$work"' EXIT
+virtual_screen_start "$work" || { echo "no virtual screen" >&2; exit 1; }
+export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
 mib() { awk -v k="$2:" '$1==k {printf "%.1f", $2/1024}' "/proc/$1/status"; }
 # Each spot's centre: the mean of its polygon's points, in the menu's layer at (120, 49).
 mapfile -t centres < <(awk '/^poly/ {sx=0; sy=0; n=0; for (i=2; i<=NF; i++) {split($i, p, ","); sx+=p[1]; sy+=p[2]; n++}

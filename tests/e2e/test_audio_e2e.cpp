@@ -45,7 +45,7 @@ qint64 nonSilentSamples(const QString& raw)
 
 class TestAudioE2E : public QObject {
     Q_OBJECT
-    e2e::VirtualScreen x{450};
+    e2e::VirtualScreen x;
 
 private Q_SLOTS:
     void initTestCase() { ORBALIS_E2E_START(x, "Xvfb", "xdotool"); }

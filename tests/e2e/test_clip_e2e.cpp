@@ -23,7 +23,7 @@ QByteArray mappings(qint64 pid)
 
 class TestClipE2E : public QObject {
     Q_OBJECT
-    e2e::VirtualScreen x{450};
+    e2e::VirtualScreen x;
 
 private Q_SLOTS:
     void initTestCase() { ORBALIS_E2E_START(x, "Xvfb", "xdotool", "import"); }

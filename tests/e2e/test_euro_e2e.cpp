@@ -23,7 +23,7 @@ const QPoint kLayer(120, 49);
 
 class TestEuroE2E : public QObject {
     Q_OBJECT
-    e2e::VirtualScreen x{300};
+    e2e::VirtualScreen x;
 
     // A title as a pattern of xdotool's regular expressions.
     static QString anchored(const QString& title)

@@ -46,7 +46,7 @@ QImage picture(const QString& path) { return rt::loadPicture(kData + path).conve
 
 class TestMapsE2E : public QObject {
     Q_OBJECT
-    e2e::VirtualScreen x{150};
+    e2e::VirtualScreen x;
     QProcess wm;
 
     bool waitGone(const QString& name, int timeoutMs = kWait)

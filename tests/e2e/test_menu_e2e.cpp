@@ -28,7 +28,7 @@ double difference(const QImage& a, const QImage& b, const QRect& r)
 
 class TestMenuE2E : public QObject {
     Q_OBJECT
-    e2e::VirtualScreen x{100};
+    e2e::VirtualScreen x;
 
     // Starts the program and waits for its menu window; returns the window's
     // id, empty when none appeared.

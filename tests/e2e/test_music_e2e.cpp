@@ -25,7 +25,7 @@ const QSize kAnthem(634, 474);
 
 class TestMusicE2E : public QObject {
     Q_OBJECT
-    e2e::VirtualScreen x{400};
+    e2e::VirtualScreen x;
 
     // Waits until the program shows exactly one window, of the given size.
     QRect waitForOnly(qint64 pid, QSize size)

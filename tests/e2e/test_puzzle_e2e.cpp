@@ -74,7 +74,7 @@ QList<QPoint> find(const QImage& shot, const QImage& piece, QPoint patch)
 
 class TestPuzzleE2E : public QObject {
     Q_OBJECT
-    e2e::VirtualScreen x{200};
+    e2e::VirtualScreen x;
 
     // The screen once nothing moves on it any more.
     QImage stillScreen()

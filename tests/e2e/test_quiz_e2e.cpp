@@ -38,7 +38,7 @@ struct Question {
 
 class TestQuizE2E : public QObject {
     Q_OBJECT
-    e2e::VirtualScreen x{250};
+    e2e::VirtualScreen x;
     frmQuiz* model = nullptr;  // the same window drawn here, for the references
 
     void clickAt(QPoint p) { x.clickAt(p, 50); }

@@ -32,7 +32,7 @@ struct Visite {
 
 class TestReadersE2E : public QObject {
     Q_OBJECT
-    e2e::VirtualScreen x{350};
+    e2e::VirtualScreen x;
 
     // The program's visible windows of 640 by 480 pixels.
     QStringList screens(qint64 pid)

@@ -3,25 +3,13 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QThread>
 
 #include <cstdlib>
 
 namespace e2e {
-namespace {
-QString socketOf(int n) { return QStringLiteral("/tmp/.X11-unix/X%1").arg(n); }
-QString lockOf(int n) { return QStringLiteral("/tmp/.X%1-lock").arg(n); }
-
-// The pid written in a display's lock file; 0 when there is none to read.
-qint64 lockHolder(int n)
-{
-    QFile f(lockOf(n));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    return f.readAll().trimmed().toLongLong();
-}
-}
 
 QString programPath() { return qEnvironmentVariable("ORBALIS_BUILD_DIR") + QStringLiteral("/app/Orbalis"); }
 
@@ -57,53 +45,66 @@ double meanDifference(const QImage& a, const QImage& b, int step)
     return n ? sum / n : 0;
 }
 
-VirtualScreen::VirtualScreen(int firstDisplay) : first_(firstDisplay) { }
+VirtualScreen::VirtualScreen() = default;
 
 VirtualScreen::~VirtualScreen() { stop(); }
 
+// The server picks a free display itself (-displayfd: it writes the number to
+// its standard output once it takes clients), so tests started together never
+// reach for the same one. It admits only holders of a cookie of its own, kept
+// in an authority file of its own: a client of another screen cannot draw here.
 bool VirtualScreen::start()
 {
-    for (int n = first_; n < first_ + 100; ++n)
-        if (tryDisplay(n))
-            return true;
-    return false;
-}
-
-// The display is ours only when the lock file names our own server and that
-// server is still running once its socket is there: a server that lost the
-// lock to another one exits a moment later, and the socket seen meanwhile is
-// the other's.
-bool VirtualScreen::tryDisplay(int n)
-{
-    if (QFile::exists(socketOf(n)) || QFile::exists(lockOf(n)))
+    stop();
+    if (!auth_.isValid())
         return false;
-    server_.setProcessChannelMode(QProcess::MergedChannels);
-    server_.setStandardOutputFile(QProcess::nullDevice());
+    const QString authFile = auth_.filePath(QStringLiteral("Xauthority"));
+    if (!writeAuthority(authFile))
+        return false;
+    server_.setStandardErrorFile(QProcess::nullDevice());
     server_.start(QStringLiteral("Xvfb"),
-                  {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                   QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!server_.waitForStarted(5000))
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-auth"), authFile,
+                   QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
+                   QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!server_.waitForStarted(10000))
         return false;
-    const auto ours = [&] {
-        return server_.state() == QProcess::Running && QFile::exists(socketOf(n)) &&
-               lockHolder(n) == server_.processId();
-    };
+    QByteArray number;
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 5000 && server_.state() == QProcess::Running && !QFile::exists(socketOf(n)))
-        QThread::msleep(50);
-    QThread::msleep(100);
-    if (ours()) {
-        display_ = QStringLiteral(":%1").arg(n);
-        // The socket may come before the server takes clients.
-        t.restart();
-        while (xdotool({QStringLiteral("getdisplaygeometry")}).isNull() && t.elapsed() < 10000)
-            QThread::msleep(100);
-        if (ours() && !xdotool({QStringLiteral("getdisplaygeometry")}).isNull())
-            return true;
+    while (!number.endsWith('\n') && server_.state() == QProcess::Running && t.elapsed() < 30000)
+        if (server_.waitForReadyRead(1000))
+            number += server_.readAllStandardOutput();
+    bool ok = false;
+    const int n = number.trimmed().toInt(&ok);
+    if (!ok || server_.state() != QProcess::Running) {
+        stop();
+        return false;
     }
-    stop();
-    return false;
+    display_ = QStringLiteral(":%1").arg(n);
+    authority_ = authFile;
+    return true;
+}
+
+// One entry of the X authority file format (big-endian lengths): any host,
+// any display, the MIT-MAGIC-COOKIE-1 scheme and 16 random bytes. The server
+// reads the cookie from it at start; the clients find it through XAUTHORITY.
+bool VirtualScreen::writeAuthority(const QString& path)
+{
+    QByteArray cookie(16, Qt::Uninitialized);
+    for (char& c : cookie)
+        c = static_cast<char>(QRandomGenerator::system()->bounded(256));
+    const QByteArray scheme("MIT-MAGIC-COOKIE-1");
+    QByteArray entry;
+    const auto field = [&](const QByteArray& bytes) {
+        entry.append(static_cast<char>(bytes.size() >> 8)).append(static_cast<char>(bytes.size() & 0xff)).append(bytes);
+    };
+    entry.append('\xff').append('\xff');
+    field({});
+    field({});
+    field(scheme);
+    field(cookie);
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(entry) == entry.size();
 }
 
 void VirtualScreen::stop()
@@ -115,12 +116,14 @@ void VirtualScreen::stop()
         server_.waitForFinished();
     }
     display_.clear();
+    authority_.clear();
 }
 
 QProcessEnvironment VirtualScreen::environment() const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), display_);
+    env.insert(QStringLiteral("XAUTHORITY"), authority_);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
     return env;

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <initializer_list>
@@ -28,21 +29,20 @@ double meanDifference(const QImage& a, const QImage& b, int step = 2);
 
 class VirtualScreen {
 public:
-    // firstDisplay: the number tried first; each test has its own so that
-    // tests run together rarely reach for the same one.
-    explicit VirtualScreen(int firstDisplay);
+    VirtualScreen();
     ~VirtualScreen();
     VirtualScreen(const VirtualScreen&) = delete;
     VirtualScreen& operator=(const VirtualScreen&) = delete;
 
-    // Starts a server on a display nobody else has, and waits until it takes
-    // clients. False when none could be had.
+    // Starts a server on a display it picks itself (nothing here assumes a
+    // number), with an authority file and cookie of its own, and waits until
+    // it takes clients. False when none could be had.
     bool start();
     void stop();
 
     QString display() const { return display_; }
-    // The system's environment with DISPLAY on this screen, Qt on X and SDL's
-    // silent sound driver: for the program and the tools.
+    // The system's environment with DISPLAY and XAUTHORITY of this screen, Qt
+    // on X and SDL's silent sound driver: for the program and the tools.
     QProcessEnvironment environment() const;
 
     // Starts the program on this screen (its errors shown in the test's
@@ -75,11 +75,12 @@ public:
     void key(const QString& window, const QString& keys) const;
 
 private:
-    bool tryDisplay(int n);
+    static bool writeAuthority(const QString& path);
 
-    int first_;
+    QTemporaryDir auth_;
     QProcess server_;
     QString display_;
+    QString authority_;
 };
 
 }
