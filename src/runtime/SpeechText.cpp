@@ -219,6 +219,36 @@ SpokenText spokenForm(const QString& shown)
                     w = w.toLower();
         return words.join(QLatin1Char(' '));
     });
+    // Words of our texts that the voice takes for English (its guess for a
+    // word it does not know), spelt as a French reader says them.
+    static const char* const kDits[][2] = {
+        {"Danemark", "Danemarque"},
+        {"marks", "marques"},
+        {"mark", "marque"},
+        {"same", "sâme"},
+        {"sames", "sâmes"},
+        {"Élisabeth", "Élisabette"},
+        {"Beatrix", "Béatrix"},
+        {"Beethoven", "Bétovène"},
+        {"Margrethe", "Margrète"},
+        {"pull", "pul"},
+        {"pulls", "puls"},
+        {"Thessalonique", "Tessalonique"},
+        {"Wallonie", "Oualonie"},
+        {"Wallons", "Oualons"},
+        {"wallons", "oualons"},
+        {"Pythagore", "Pitagore"},
+        {"spéculoos", "spéculosse"},
+        {"Gothard", "Gotard"},
+        {"Schönbrunn", "Cheunbroune"},
+        {"Gogh", "Gog"},
+        {"Wolfgang", "Volfgang"},
+        {"Manneken", "Manequène"},
+        {"Vikings", "Vikingues"},
+        {"Viking", "Vikingue"},
+    };
+    for (const auto& [ecrit, dit] : kDits)
+        rewrite(s, (QByteArray("(?<![\\p{L}-])") + ecrit + "(?![\\p{L}-])").constData(), dit);
     rewrite(s, " {2,}", " ");
     return s;
 }

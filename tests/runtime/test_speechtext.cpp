@@ -34,7 +34,7 @@ private Q_SLOTS:
         row("minus", "5~£ – 3,70~£", "5 livres moins 3,70 livres");
         row("division", "30~£ ÷ 0,63", "30 livres divisé par 0,63");
         row("francs", "1~€ = 6,55957~F", "1 euro, égale 6,55957 francs");
-        row("marks", "29,90~DM.", "29,90 marks.");
+        row("marks", "29,90~DM.", "29,90 marques.");
         row("sign alone", "en livres sterling (£).", "en livres sterling (livre).");
         row("percent", "99~% des habitants", "99 pour cent des habitants");
         row("percent in brackets", "Turcs (2,4~%),", "Turcs (2,4 pour cent),");
@@ -62,6 +62,8 @@ private Q_SLOTS:
         row("mister", "M. Dupont", "monsieur Dupont");
         row("number sign", "n° 5", "numéro 5");
         row("et cetera", "des frites, etc.", "des frites, et cetera.");
+        row("French words the voice takes for English", "Au Danemark, 10 marks.", "Au Danemarque, 10 marques.");
+        row("names said the French way", "la reine Élisabeth II et Beethoven", "la reine Élisabette 2 et Bétovène");
         row("plain words", "Capitale : Berlin.", "Capitale : Berlin.");
         row("no reign in a sentence", "Il a dit V", "Il a dit V");
         row("heading in capitals", "LES DONNÉES ET LEURS LICENCES", "les données et leurs licences");
