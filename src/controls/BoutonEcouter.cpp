@@ -16,6 +16,28 @@ QImage picture(const char* resource)
     return QImage(QString::fromLatin1(resource));
 }
 
+// A highlighter's frame over the control being read; the pointer goes
+// through it to the control.
+class Marque : public QWidget {
+public:
+    explicit Marque(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(255, 204, 0, 235), 3));
+        p.setBrush(QColor(255, 226, 64, 60));
+        p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 5, 5);
+    }
+};
+
 bool insideScrollBar(QObject* o)
 {
     for (auto* w = qobject_cast<QWidget*>(o); w; w = w->parentWidget())
@@ -89,7 +111,7 @@ void BoutonEcouter::pressed()
         if (!composed_.isEmpty())
             composed_ += QLatin1Char('\n');  // each piece a sentence of its own
         composed_ += m.avant;
-        segments_.append(Segment{int(composed_.size()), int(m.texte.size()), m.label, m.labelStart, m.texte});
+        segments_.append(Segment{int(composed_.size()), int(m.texte.size()), m.label, m.labelStart, m.texte, m.zone});
         composed_ += m.texte;
     }
     if (composed_.trimmed().isEmpty())
@@ -113,6 +135,13 @@ void BoutonEcouter::onWord(int start, int length)
         stopReading();  // the screen shows another text now
         return;
     }
+    // The piece being read: the first that ends after the word (the words
+    // said before a piece belong to it).
+    for (const Segment& s : segments_)
+        if (start < s.start + s.length) {
+            marquerZone(s.zone);
+            break;
+        }
     for (const Segment& s : segments_) {
         if (!s.label)
             continue;
@@ -147,8 +176,28 @@ void BoutonEcouter::onFinished()
     update();
 }
 
+QWidget* BoutonEcouter::zoneMarquee() const { return marque_ && marque_->isVisible() ? zoneMarquee_.data() : nullptr; }
+
+void BoutonEcouter::marquerZone(QWidget* zone)
+{
+    if (!zone || !window()) {
+        if (marque_)
+            marque_->hide();
+        zoneMarquee_ = nullptr;
+        return;
+    }
+    if (!marque_)
+        marque_ = new Marque(window());
+    const QRect r(zone->mapTo(window(), QPoint(0, 0)), zone->size());
+    marque_->setGeometry(r.adjusted(-3, -3, 3, 3));
+    marque_->show();
+    marque_->raise();
+    zoneMarquee_ = zone;
+}
+
 void BoutonEcouter::clearMarks()
 {
+    marquerZone(nullptr);
     for (const Segment& s : segments_)
         if (s.label)
             s.label->setMarkedRange(0, 0);

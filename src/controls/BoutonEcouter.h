@@ -19,12 +19,15 @@ class BoutonEcouter : public QAbstractButton {
 public:
     // One piece of what is read: a few words said before it and not shown
     // ("Réponse 1 : "), then its text, which is shown in label from
-    // characters labelStart on (no label: shown elsewhere, nothing marked).
+    // characters labelStart on, its words marked there. A piece shown in
+    // another control (a box, a plain label) gives it as zone: the whole
+    // control is marked while the piece is read.
     struct Morceau {
         QString avant;
         QString texte;
         FXLabel* label = nullptr;
         int labelStart = 0;
+        QWidget* zone = nullptr;
     };
     using Source = std::function<QVector<Morceau>()>;
 
@@ -43,6 +46,8 @@ public:
 
     // What the last press gave the voice, pieces joined (for tests).
     const QString& texteLu() const { return composed_; }
+    // The control marked as the one being read, or none.
+    QWidget* zoneMarquee() const;
 
     void setVisible(bool visible) override;
     QSize sizeHint() const override { return {24, 24}; }
@@ -59,7 +64,9 @@ private:
         QPointer<FXLabel> label;
         int labelStart;
         QString texte;  // as it was shown at the press
+        QPointer<QWidget> zone;
     };
+    void marquerZone(QWidget* zone);
     void pressed();
     void onWord(int start, int length);
     void onFinished();
@@ -70,5 +77,7 @@ private:
     QString composed_;
     QVector<Segment> segments_;
     QImage rest_, active_;
+    QPointer<QWidget> marque_;  // drawn over the zone being read
+    QPointer<QWidget> zoneMarquee_;
     bool filtering_ = false;
 };

@@ -137,8 +137,10 @@ frmEtat::frmEtat()
             const int k = int(&l - kLignes) + 1;
             const QString valeur = FXFiche[std::size_t(k)]->Caption().trimmed();
             if (!valeur.isEmpty())
-                faits.append({QString(), lblFiche[std::size_t(l.legende)]->Caption() + QStringLiteral(" : ") + valeur +
-                                             (valeur.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral("."))});
+                faits.append({QString(),
+                              lblFiche[std::size_t(l.legende)]->Caption() + QStringLiteral(" : ") + valeur +
+                                  (valeur.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")),
+                              nullptr, 0, FXFiche[std::size_t(k)]});
         }
         return faits;
     });

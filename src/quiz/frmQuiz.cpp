@@ -92,9 +92,10 @@ frmQuiz::frmQuiz()
     // The question, then its three answers.
     auto* ecouter = new BoutonEcouter(this, 116, 150);
     ecouter->setSource([this] {
-        QVector<BoutonEcouter::Morceau> lu{{QString(), lblquestion->Caption().trimmed()}};
+        QVector<BoutonEcouter::Morceau> lu{{QString(), lblquestion->Caption().trimmed(), nullptr, 0, lblquestion}};
         for (int i = 0; i < 3; ++i)
-            lu.append({QStringLiteral("Réponse %1 : ").arg(i + 1), LblReponse[i]->Caption().trimmed()});
+            lu.append({QStringLiteral("Réponse %1 : ").arg(i + 1), LblReponse[i]->Caption().trimmed(), nullptr, 0,
+                       LblReponse[i]});
         if (lu.front().texte.isEmpty())
             return QVector<BoutonEcouter::Morceau>();  // no question yet
         return lu;

@@ -169,6 +169,30 @@ private Q_SLOTS:
         QVERIFY(!Voice::instance().speaking());
     }
 
+    // Pieces shown in other controls: the control being read is marked, one
+    // after the other, the words said before a piece with it.
+    void zonesFollowed()
+    {
+        Ecran e{QString()};
+        auto* question = new QLabel(QStringLiteral("Quelle est la capitale de la France ?"), &e.window);
+        question->setGeometry(40, 360, 300, 20);
+        auto* reponse = new QLabel(QStringLiteral("Paris"), &e.window);
+        reponse->setGeometry(40, 440, 300, 20);
+        question->show();
+        reponse->show();
+        e.ecouter->setSource([=] {
+            return QVector<BoutonEcouter::Morceau>{
+                {QString(), question->text(), nullptr, 0, question},
+                {QStringLiteral("Réponse 1 : "), reponse->text(), nullptr, 0, reponse},
+            };
+        });
+        e.ecouter->click();
+        QTRY_COMPARE_WITH_TIMEOUT(e.ecouter->zoneMarquee(), question, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(e.ecouter->zoneMarquee(), reponse, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!Voice::instance().speaking(), 8000);
+        QCOMPARE(e.ecouter->zoneMarquee(), nullptr);
+    }
+
     // Pieces are said one after the other, with what is said before them.
     void piecesAreJoined()
     {
