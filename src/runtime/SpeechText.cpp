@@ -246,6 +246,9 @@ SpokenText spokenForm(const QString& shown)
         {"Manneken", "Manequène"},
         {"Vikings", "Vikingues"},
         {"Viking", "Vikingue"},
+        {"Juan Carlos", "Rouane Carlosse"},
+        {"Länder", "Lènndeur"},
+        {"espeak-ng", "ispik N G"},
     };
     for (const auto& [ecrit, dit] : kDits)
         rewrite(s, (QByteArray("(?<![\\p{L}-])") + ecrit + "(?![\\p{L}-])").constData(), dit);

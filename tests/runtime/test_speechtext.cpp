@@ -43,7 +43,7 @@ private Q_SLOTS:
         row("density", "236 hab./km²", "236 habitants par kilomètre carré");
         row("inhabitants", "236 hab.", "236 habitants");
         row("per unit", "habitants/km²", "habitants par kilomètre carré");
-        row("first of a reign", "Juan Carlos Ier", "Juan Carlos premier");
+        row("first of a reign", "Juan Carlos Ier", "Rouane Carlosse premier");
         row("François Ier", "le roi François Ier", "le roi François premier");
         row("reign", "Le roi Albert II", "Le roi Albert 2");
         row("reign inside", "Charles XVI Gustave", "Charles 16 Gustave");
