@@ -146,7 +146,19 @@ private Q_SLOTS:
         Module2::GridRows = 5;
         Module2::CutPicture(plateau);
 
-        // A piece away from home whose patch shows once on the screen.
+        // A piece away from home whose patch shows once on the screen, and
+        // whose home no other piece covers: a piece that snaps goes behind
+        // the pieces still to place.
+        const QRgb board = QColor(0x1E, 0x3A, 0x6E).rgb();
+        auto bare = [&shuffled, board](QPoint at) {
+            if (at.x() < 0 || at.y() < 0 || at.x() + 16 > shuffled.width() || at.y() + 16 > shuffled.height())
+                return false;
+            for (int j = 0; j < 16; ++j)
+                for (int i = 0; i < 16; ++i)
+                    if (!same(shuffled.pixel(at.x() + i, at.y() + j), board))
+                        return false;
+            return true;
+        };
         std::optional<int> chosen;
         QPoint patch, shownAt, home;
         for (int k = 0; k < 20 && !chosen; ++k) {
@@ -156,7 +168,7 @@ private Q_SLOTS:
             const QList<QPoint> found = find(shuffled, img, at);
             const QPoint homePx(int(std::floor(Module2::accueilGauche(p->Tag()) / 15.0)),
                                 top + int(std::floor(Module2::accueilHaut(p->Tag()) / 15.0)));
-            if (found.size() == 1 && (found.first() - at - homePx).manhattanLength() > 60) {
+            if (found.size() == 1 && (found.first() - at - homePx).manhattanLength() > 60 && bare(homePx + at)) {
                 chosen = k;
                 patch = at;
                 shownAt = found.first();
