@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace {
 QImage picture(const char* resource)
@@ -203,12 +204,20 @@ void BoutonEcouter::clearMarks()
             s.label->setMarkedRange(0, 0);
 }
 
+// A click on the text being read chooses nothing else. (A zone may be
+// something to choose: a quiz answer.)
+bool BoutonEcouter::beingRead(const QWidget* w) const
+{
+    return std::any_of(segments_.begin(), segments_.end(),
+                       [w](const Segment& s) { return s.label && s.label.data() == w; });
+}
+
 bool BoutonEcouter::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type t = event->type();
     if ((t == QEvent::MouseButtonPress || t == QEvent::KeyPress) && reading()) {
         auto* w = qobject_cast<QWidget*>(watched);
-        bool other = w && w != this && w->window() == window() && !insideScrollBar(w);
+        bool other = w && w != this && w->window() == window() && !insideScrollBar(w) && !beingRead(w);
         if (other && t == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             // Moving about with Tab or a modifier chooses nothing.

@@ -11,7 +11,8 @@ class FXLabel;
 // The speaker button beside a text: "Écouter" reads the text shown aloud
 // from its start, and the word being said is marked in its label. Pressed
 // again, it stops; so does a click or a key anywhere else in its window
-// (the child chose something else), its window hidden or closed, or the
+// but on the text being read (the child chose something else), its window
+// hidden or closed, or the
 // text it reads changed under it. Reachable by Tab, pressed by Space or
 // Enter. Where the machine has no voice it is never shown.
 class BoutonEcouter : public QAbstractButton {
@@ -72,6 +73,7 @@ private:
     void onFinished();
     void clearMarks();
     bool textChanged() const;
+    bool beingRead(const QWidget* w) const;
 
     Source source_;
     QString composed_;

@@ -158,12 +158,15 @@ private Q_SLOTS:
             QCOMPARE(e->texte->markedLength(), 0);
     }
 
-    // Moving about with Tab chooses nothing: the voice goes on.
-    void tabDoesNotStop()
+    // Moving about with Tab, or a click on the text being read, chooses
+    // nothing: the voice goes on.
+    void tabOrTextDoesNotStop()
     {
         Ecran e(QString::fromUtf8(kTexte));
         e.ecouter->click();
         QTest::keyClick(&e.window, Qt::Key_Tab);
+        QVERIFY(Voice::instance().speaking());
+        QTest::mouseClick(e.texte, Qt::LeftButton);
         QVERIFY(Voice::instance().speaking());
         e.ecouter->stopReading();
         QVERIFY(!Voice::instance().speaking());
@@ -189,7 +192,9 @@ private Q_SLOTS:
         e.ecouter->click();
         QTRY_COMPARE_WITH_TIMEOUT(e.ecouter->zoneMarquee(), question, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(e.ecouter->zoneMarquee(), reponse, 8000);
-        QTRY_VERIFY_WITH_TIMEOUT(!Voice::instance().speaking(), 8000);
+        // Choosing the answer read out stops the voice.
+        QTest::mouseClick(reponse, Qt::LeftButton);
+        QVERIFY(!Voice::instance().speaking());
         QCOMPARE(e.ecouter->zoneMarquee(), nullptr);
     }
 
