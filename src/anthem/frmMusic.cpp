@@ -72,13 +72,14 @@ frmMusic::frmMusic()
     // The wheel over the words turns the scroll bar beside them.
     FXLabel1->installEventFilter(this);
 
-    new BoutonEcouter(this, 604, 449, FXLabel1);  // the part of the words shown
+    auto* ecouter = new BoutonEcouter(this, 604, 449, FXLabel1);  // the part of the words shown
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     rt::placeTw(VScroll1, px(603), px(54), px(23), px(393));
     VScroll1->setRange(0, 1290);
     VScroll1->setSingleStep(10);
     VScroll1->setPageStep(100);
     VScroll1->setValue(0);
+    ecouter->suivreAvec(VScroll1);
 
     Timer1 = new FXTimer(this);
     Timer1->setInterval(100);

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 QImage picture(const char* resource)
@@ -149,6 +150,7 @@ void BoutonEcouter::onWord(int start, int length)
         if (start >= s.start && start < s.start + s.length) {
             const int len = std::min(length, s.start + s.length - start);
             s.label->setMarkedRange(s.labelStart + start - s.start, len);
+            garderEnVue(s.label);
         } else {
             s.label->setMarkedRange(0, 0);
         }
@@ -175,6 +177,23 @@ void BoutonEcouter::onFinished()
     if (!rt::speech::available())
         QAbstractButton::setVisible(false);
     update();
+}
+
+void BoutonEcouter::suivreAvec(QScrollBar* bar) { defilement_ = bar; }
+
+void BoutonEcouter::garderEnVue(FXLabel* label)
+{
+    if (!defilement_ || !defilement_->isEnabled())
+        return;
+    const QVector<QRectF> rects = label->markedRects();
+    if (rects.isEmpty())
+        return;
+    const QRectF& r = rects.first();
+    if (r.top() >= 0 && r.bottom() <= label->height())
+        return;
+    // The word's line comes a third of the way down, the text read before it above.
+    const int delta = int(std::lround(r.top() - label->height() / 3.0));
+    defilement_->setValue(std::clamp(defilement_->value() + delta, defilement_->minimum(), defilement_->maximum()));
 }
 
 QWidget* BoutonEcouter::zoneMarquee() const { return marque_ && marque_->isVisible() ? zoneMarquee_.data() : nullptr; }

@@ -7,6 +7,7 @@
 #include <functional>
 
 class FXLabel;
+class QScrollBar;
 
 // The speaker button beside a text: "Écouter" reads the text shown aloud
 // from its start, and the word being said is marked in its label. Pressed
@@ -42,6 +43,10 @@ public:
     // Reads a label's caption, marking the words in it.
     void lire(FXLabel* label);
 
+    // The scroll bar that scrolls the label read, one unit a pixel: while it
+    // is enabled, the text is scrolled so that the word being said stays in view.
+    void suivreAvec(QScrollBar* bar);
+
     bool reading() const;
     void stopReading();
 
@@ -74,6 +79,7 @@ private:
     void clearMarks();
     bool textChanged() const;
     bool beingRead(const QWidget* w) const;
+    void garderEnVue(FXLabel* label);
 
     Source source_;
     QString composed_;
@@ -81,5 +87,6 @@ private:
     QImage rest_, active_;
     QPointer<QWidget> marque_;  // drawn over the zone being read
     QPointer<QWidget> zoneMarquee_;
+    QPointer<QScrollBar> defilement_;
     bool filtering_ = false;
 };

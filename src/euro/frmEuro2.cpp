@@ -31,7 +31,7 @@ frmEuro2::frmEuro2()
     FXLabel1->setAnimationLoop(true);
     FXLabel1->setAnimationHold(true);
     FXLabel1->setAnimated(true);
-    new BoutonEcouter(this, 560, 444, FXLabel1);  // beside the return button
+    auto* ecouter = new BoutonEcouter(this, 560, 444, FXLabel1);  // beside the return button
     FXLabel1->setVisible(false);
 
     VScroll1 = new QScrollBar(Qt::Vertical, this);
@@ -40,6 +40,7 @@ frmEuro2::frmEuro2()
     VScroll1->setSingleStep(10);
     VScroll1->setPageStep(100);
     VScroll1->setValue(0);
+    ecouter->suivreAvec(VScroll1);
 
     Command1 = new QPushButton(QStringLiteral(">>"), this);
     rt::placeTw(Command1, 8790, 6480, 690, 555);

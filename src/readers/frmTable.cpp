@@ -61,7 +61,7 @@ frmTable::frmTable()
     VScroll1->setValue(0);
     rt::placeTw(VScroll1, 9135, 915, 345, 5865);
 
-    new BoutonEcouter(this, 402, 456, FXLabel1);  // under the text
+    (new BoutonEcouter(this, 402, 456, FXLabel1))->suivreAvec(VScroll1);  // under the text
     ImageTable = new FXShape(this);
     ImageTable->setCaption(QStringLiteral("Allemagne"));
     ImageTable->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignBottom);

@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QWidget>
 
@@ -170,6 +171,26 @@ private Q_SLOTS:
         QVERIFY(Voice::instance().speaking());
         e.ecouter->stopReading();
         QVERIFY(!Voice::instance().speaking());
+    }
+
+    // A text taller than its label is scrolled by its bar so that the word
+    // being said stays in view.
+    void wordKeptInView()
+    {
+        Ecran e(QString::fromUtf8(kTexte));
+        e.texte->setGeometry(40, 40, 160, 60);
+        auto* bar = new QScrollBar(Qt::Vertical, &e.window);
+        bar->setGeometry(200, 40, 16, 60);
+        bar->setRange(0, 1290);
+        connect(bar, &QScrollBar::valueChanged, e.texte, [&e](int v) { e.texte->setScrollOffset(rt::Integer(-v)); });
+        bar->show();
+        e.ecouter->suivreAvec(bar);
+        e.ecouter->click();
+        QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 0, 10000);
+        const QVector<QRectF> rects = e.texte->markedRects();
+        QVERIFY(!rects.isEmpty());
+        QVERIFY(rects.first().top() >= 0 && rects.first().bottom() <= e.texte->height());
+        e.ecouter->stopReading();
     }
 
     // Pieces shown in other controls: the control being read is marked, one
