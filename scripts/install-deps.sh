@@ -11,6 +11,7 @@ PKGS=(
   fonts-liberation2 fonts-dejavu-core libfontconfig-dev
   libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick sox openbox
+  python3-pyatspi dbus-x11 at-spi2-core
   fluidsynth fluid-soundfont-gm abcmidi espeak-ng libespeak-ng-dev ffmpeg
   clang-format clang libclang-rt-14-dev
   appstream desktop-file-utils file man-db lintian

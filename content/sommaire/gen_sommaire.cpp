@@ -581,19 +581,14 @@ void drawCartePhysique(QPainter& p)
 }
 
 struct Topic {
-    const char* spotName;  // the name in the hot-spot map
     void (*draw)(QPainter&);
 };
 
 // In hot-spot order, 0 to 11, laid out row by row; the name the child reads
 // is the screen's title in the program's table of screens.
 const Topic kTopics[] = {
-    {"Parlement", drawParlement}, {"Carte politique", drawCartePolitique},
-    {"Puzzle", drawPuzzle},       {"Euro", drawEuro},
-    {"Ecole", drawEcole},         {"Fiche", drawFiche},
-    {"Costumes", drawCostumes},   {"Histoire", drawHistoire},
-    {"Hymne", drawHymne},         {"Table", drawTable},
-    {"Quiz", drawQuiz},           {"Carte physique", drawCartePhysique},
+    {drawParlement}, {drawCartePolitique}, {drawPuzzle}, {drawEuro},  {drawEcole}, {drawFiche},
+    {drawCostumes},  {drawHistoire},       {drawHymne},  {drawTable}, {drawQuiz},  {drawCartePhysique},
 };
 constexpr int kTiles = int(std::size(kTopics));
 static_assert(kTiles == kCols * kRows, "one tile a place of the grid");
@@ -801,7 +796,8 @@ bool writeMap(const QString& path)
     out << "hotspots 1\n";
     out << "size " << kLayerW << ' ' << kLayerH << '\n';
     for (int i = 0; i < kTiles; ++i) {
-        out << "spot " << i << ' ' << kTopics[i].spotName << '\n';
+        // Named as the child reads it: a screen reader says this name.
+        out << "spot " << i << ' ' << label(i) << '\n';
         // The rounded tile, flattened to a polygon and closed by the reader.
         QPolygonF poly = tilePath(i).toFillPolygon();
         if (poly.size() > 1 && poly.first() == poly.last())

@@ -4,6 +4,7 @@
 // (the button face) and FXShapeMouse.cpp (the mouse events).
 #include "controls/FXShapeParts.h"
 
+#include "controls/Accessible.h"
 #include "controls/LitSpot.h"
 #include "controls/ShapeClock.h"
 #include "controls/TextLayout.h"
@@ -26,6 +27,7 @@ using namespace controls::shape;
 
 FXShape::FXShape(QWidget* parent) : QWidget(parent)
 {
+    controls::installAccessibility();
     setMouseTracking(true);
     ticker_.setInterval(16);
     connect(&ticker_, &QTimer::timeout, this, &FXShape::tick);
@@ -84,6 +86,7 @@ void FXShape::setCaption(const QString& caption)
 {
     caption_ = caption;
     contentChanged();
+    controls::announceTextChange(this);
 }
 
 void FXShape::setCaption(int number) { setCaption(QString::number(number)); }

@@ -61,6 +61,10 @@ void FXShape::setHotSpotLit(rt::Integer index)
         return;
     hotSpotLit_ = index;
     update();
+    // The keyboard's spot lit no longer (the pointer went elsewhere, the
+    // menu's random lighting): the window frames it instead.
+    if (keyFocus_ >= 0)
+        rt::keys::changed(this);
 }
 
 void FXShape::setHotSpotEffect(rt::Long effect)

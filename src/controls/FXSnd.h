@@ -48,12 +48,15 @@ public:
     // Not part of the control's members: whether a play is under way, and
     // the selected file's length in milliseconds (-1 when unknown).
     bool isPlaying() const { return playing_; }
+    // Whether a MIDI tune's synthesiser is made (a play starts at once then).
+    bool isTuneReady() const { return kind_ == Kind::Midi && music_; }
     rt::Long lengthMs();
 
     void stopMedia() override;
 
     struct WaveState;   // shared with the mixer's thread
     struct WaveStream;  // a plain WAV played as it goes, in the mixer's thread
+    struct MusicLoad;   // a MIDI tune being made on the loading thread
 
 Q_SIGNALS:
     void Notify();
@@ -66,12 +69,14 @@ private:
     void load();
     void finishedByItself(quint64 generation);
     void armMidiEnd();
+    void startMidi();
+    void musicLoaded(const std::shared_ptr<MusicLoad>& load);
     void freeMixerObjects();
     void releaseChannel();
     bool playStream();
     static rt::Long toLong(double ms);
 
-    bool busy() const override { return playing_; }
+    bool busy() const override { return playing_ || musicLoad_; }
     void outputClosing() override;
 
     QString fileName_;
@@ -92,6 +97,8 @@ private:
 
     // MIDI
     _Mix_Music* music_ = nullptr;
+    std::shared_ptr<MusicLoad> musicLoad_;  // while the synthesiser is made
+    bool midiPending_ = false;              // played before it was ready: starts when it is
     double midiLengthMs_ = -1;
     QElapsedTimer midiClock_;
     QTimer midiEnd_;

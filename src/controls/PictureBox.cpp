@@ -1,5 +1,6 @@
 #include "controls/PictureBox.h"
 
+#include "controls/Accessible.h"
 #include "runtime/Colour.h"
 #include "runtime/Handler.h"
 #include "runtime/Mouse.h"
@@ -7,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +19,7 @@ int ceilPx(rt::Long twips) { return int(std::ceil(twips / double(rt::kTwipsPerPi
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 {
+    controls::installAccessibility();
     // Every pixel is painted, from the kept image or the back colour: nothing
     // beneath needs drawing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -160,6 +163,12 @@ void PictureBox::paintEvent(QPaintEvent* event)
         for (const QRect& r : event->region())
             p.drawImage(r.topLeft(), image_, r);
     }
+    if (carried_) {
+        // Picked up: a bright edge inside the area, lifted off the board.
+        p.setPen(QPen(QColor(0xFF, 0xCC, 0x00), 3, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
     if (borderStyle_ == 1 && width() > 2 && height() > 2) {
         const int r = width() - 1;
         const int b = height() - 1;
@@ -174,18 +183,117 @@ void PictureBox::paintEvent(QPaintEvent* event)
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
+    pressAt_ = event->position();
+    pressCarried_ = carried_;
     const rt::MouseArgs a = rt::pressArgs(*event);
     rt::runHandler([&] { Q_EMIT MouseDown(a.Button, a.Shift, a.X, a.Y); });
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
-    const rt::MouseArgs a = rt::moveArgs(*event);
+    rt::MouseArgs a = rt::moveArgs(*event);
+    // Carried, it follows the pointer as if the button were held.
+    if (carried_ && a.Button == 0)
+        a.Button = 1;
     rt::runHandler([&] { Q_EMIT MouseMove(a.Button, a.Shift, a.X, a.Y); });
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
+    QPointer<PictureBox> self(this);
     const rt::MouseArgs a = rt::pressArgs(*event);
+    const bool still = (event->position() - pressAt_).manhattanLength() < 4;
+    const bool wasCarried = pressCarried_;
+    if (wasCarried) {
+        carried_ = false;
+        setMouseTracking(false);
+        releaseMouse();
+        update();
+    }
     rt::runHandler([&] { Q_EMIT MouseUp(a.Button, a.Shift, a.X, a.Y); });
+    // A click that did not drag picks the area up; the one that carried it
+    // has put it down.
+    if (self && carriable_ && !wasCarried && still && event->button() == Qt::LeftButton && isVisible()) {
+        carried_ = true;
+        setMouseTracking(true);
+        carryAt_ = QPointF(a.X, a.Y);
+        grabMouse();
+        update();
+    }
+}
+
+void PictureBox::hideEvent(QHideEvent*)
+{
+    if (carried_) {
+        carried_ = false;
+        setMouseTracking(false);
+        releaseMouse();
+    }
+}
+
+void PictureBox::setCarriable(bool carriable) { carriable_ = carriable; }
+
+bool PictureBox::keyTarget(const QWidget*) const { return carriable_; }
+
+void PictureBox::pickUp(QPointF at)
+{
+    carryAt_ = at;
+    rt::runHandler([&] { Q_EMIT MouseDown(1, 0, float(at.x()), float(at.y())); });
+    if (!isVisible())
+        return;
+    carried_ = true;
+    setMouseTracking(true);
+    grabMouse();
+    update();
+}
+
+void PictureBox::putDown()
+{
+    carried_ = false;
+    setMouseTracking(false);
+    releaseMouse();
+    update();
+    const QPointF at = carryAt_;
+    rt::runHandler([&] { Q_EMIT MouseUp(1, 0, float(at.x()), float(at.y())); });
+}
+
+void PictureBox::keyFocus(QWidget*, int, bool in)
+{
+    // Leaving a carried piece puts it down where it is.
+    if (!in && carried_)
+        putDown();
+}
+
+void PictureBox::keyActivate(QWidget*, int)
+{
+    if (carried_)
+        putDown();
+    else
+        // Held at a whole number of twips, so that each step moves it exactly.
+        pickUp(QPointF(std::round(rt::pixelsToTwips(width() / 2.0)), std::round(rt::pixelsToTwips(height() / 2.0))));
+}
+
+bool PictureBox::keyArrow(QWidget*, int, int key, Qt::KeyboardModifiers modifiers)
+{
+    if (!carried_)
+        return false;
+    const double step = rt::pixelsToTwips((modifiers & Qt::ShiftModifier) ? 10 : 1);
+    QPointF d;
+    switch (key) {
+    case Qt::Key_Left:
+        d = {-step, 0};
+        break;
+    case Qt::Key_Right:
+        d = {step, 0};
+        break;
+    case Qt::Key_Up:
+        d = {0, -step};
+        break;
+    default:
+        d = {0, step};
+        break;
+    }
+    const QPointF at = carryAt_ + d;
+    rt::runHandler([&] { Q_EMIT MouseMove(1, 0, float(at.x()), float(at.y())); });
+    return true;
 }

@@ -16,7 +16,6 @@ rt::Long PieceWidth = 0;
 rt::Long PieceHeight = 0;
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
 constexpr int kMoves = 150;
 
 bool fenetreFermee(const Plateau& plateau)
@@ -37,14 +36,15 @@ void creerPlateau(Plateau& plateau, QWidget* client)
         auto* piece = new PictureBox(plateau.Picture2);
         piece->setCursor(Qt::SizeAllCursor);
         piece->setBorderStyle(1);
+        piece->setCarriable(true);
         piece->Move(2040 * (i / 36), 120 * (i % 36), 1935, 1215);
         piece->hide();
         plateau.Picture1[std::size_t(i)] = piece;
     }
 }
 
-rt::Long largeurTw(const QWidget* client) { return rt::Long(client->width()) * kTwipsPerPixel; }
-rt::Long hauteurTw(const QWidget* client) { return rt::Long(client->height()) * kTwipsPerPixel; }
+rt::Long largeurTw(const QWidget* client) { return rt::Long(client->width()) * rt::kTwipsPerPixel; }
+rt::Long hauteurTw(const QWidget* client) { return rt::Long(client->height()) * rt::kTwipsPerPixel; }
 
 QString tagAccueil(rt::Long left, rt::Long top)
 {
@@ -76,8 +76,8 @@ void CutPicture(Plateau& plateau)
                               ? plateau.Image1
                               : plateau.Image1.convertToFormat(QImage::Format_RGB32);
     // The source's regions in single precision, fractions kept.
-    const float w = float(source.width() * kTwipsPerPixel);
-    const float h = float(source.height() * kTwipsPerPixel);
+    const float w = float(source.width() * rt::kTwipsPerPixel);
+    const float h = float(source.height() * rt::kTwipsPerPixel);
     const float cols = float(GridCols);
     const float rows = float(GridRows);
     // Every piece stretches its region by the same factors: the picture is
@@ -92,6 +92,7 @@ void CutPicture(Plateau& plateau)
         for (int r = 0; r < GridRows; ++r) {
             PictureBox* piece = plateau.Picture1[std::size_t(c * GridRows + r)];
             piece->setTag(tagAccueil(rt::Long(c) * PieceWidth, rt::Long(r) * PieceHeight));
+            piece->setAccessibleName(QStringLiteral("Pièce ligne %1, colonne %2").arg(r + 1).arg(c + 1));
             piece->setSize(PieceWidth, PieceHeight);
             piece->PaintPicture(stretched, 0, 0, float(PieceWidth), float(PieceHeight), float(c) * w / cols * fx,
                                 float(r) * h / rows * fy, w / cols * fx, h / rows * fy);

@@ -2,6 +2,7 @@
 
 #include "runtime/Form.h"
 #include "runtime/Handler.h"
+#include "runtime/Keyboard.h"
 #include "runtime/MsgBox.h"
 #include "runtime/Prefetch.h"
 #include "runtime/Rounding.h"
@@ -11,6 +12,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMouseEvent>
 #include <QPointer>
@@ -67,6 +69,9 @@ bool Application::notify(QObject* receiver, QEvent* event)
                 if (auto* form = qobject_cast<Form*>(w->window()); form && form != Form::activeForm())
                     runHandler([form] { activate(form); });
             }
+            if (event->type() == QEvent::KeyPress && receiver->isWidgetType() &&
+                keys::handleKey(static_cast<QWidget*>(receiver), static_cast<QKeyEvent*>(event)))
+                return true;
             return QApplication::notify(receiver, event);
         } catch (const RuntimeError& error) {
             // Handlers and the controls' own event code stop their errors at

@@ -42,6 +42,10 @@ void activateTopOfStack()
     while (!s.empty()) {
         Form* top = s.back();
         if (top && top->isVisible() && !top->isUnloaded()) {
+            // The keys go back to it too: without a window manager nothing
+            // else gives it the keyboard once the window above is gone.
+            if (!top->isActiveWindow() && !QGuiApplication::focusWindow())
+                top->activateWindow();
             activate(top);
             return;
         }

@@ -65,6 +65,10 @@ public:
     // Used by frm<F>(); runs Form_Load once.
     void load();
 
+    // Escape: the window's own way back, as its return button or menu entry
+    // does it, click's sounds and questions included. Nothing by default.
+    virtual void keyEscape() { }
+
 Q_SIGNALS:
     void unloaded();
     // The pointer moved over the form's bare background, not over a control;

@@ -426,6 +426,9 @@ private Q_SLOTS:
         snd.setFileName(path("tempo.mid"));
         const int settingsBefore = rt::audio::synthSettingsMade();
         QCOMPARE(snd.lengthMs(), 1500);
+        // The synthesiser is made on the loading thread, the windows' thread
+        // going on meanwhile.
+        QTRY_VERIFY_WITH_TIMEOUT(snd.isTuneReady(), 20000);
         // The mixer's synthesiser took the program's settings (few voices,
         // samples read as chosen), and still plays the tune below.
         QVERIFY(rt::audio::synthSettingsMade() > settingsBefore);
@@ -450,6 +453,44 @@ private Q_SLOTS:
         QVERIFY2(nonSilentFrames(out) > msToFrames(1000), "the synthesiser should have been heard");
         // The last second written is silent: the music was halted at its end.
         QCOMPARE(nonSilentFrames(out.mid(out.size() - 2 * msToFrames(1000))), 0);
+    }
+
+    // A tune's synthesiser is made off the windows' thread: the play returns
+    // before it is ready, and the tune starts once it is. A player given
+    // another file, or gone, while its tune is made never plays that tune.
+    void midiMadeOffTheWindowsThread()
+    {
+        auto snd = std::make_unique<FXSnd>();
+        QSignalSpy notify(snd.get(), &FXSnd::Notify);
+        snd->setFileName(path("tempo.mid"));
+        snd->setCommand(5);
+        QVERIFY(snd->isPlaying());
+        QVERIFY(!snd->isTuneReady());  // handed over only through the event loop
+        QCOMPARE(snd->Position(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(snd->isTuneReady(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(snd->Position() >= 200, 20000);
+        snd->setCommand(1);
+
+        // Another file while the first is made: only the second is heard.
+        FXSnd other;
+        QSignalSpy otherNotify(&other, &FXSnd::Notify);
+        other.setFileName(path("tempo.mid"));
+        other.setCommand(5);
+        other.setFileName(path("level1000_500.wav"));
+        other.setCommand(5);
+        QVERIFY(otherNotify.wait(20000));
+        QTest::qWait(200);  // the first file's load, handed back meanwhile, starts nothing
+        QVERIFY(!other.isPlaying());
+        QCOMPARE(otherNotify.count(), 1);
+
+        // Gone while its tune is made: nothing is left to play it.
+        auto gone = std::make_unique<FXSnd>();
+        gone->setFileName(path("tempo.mid"));
+        gone->setCommand(5);
+        gone.reset();
+        snd.reset();
+        QTest::qWait(300);
+        QCOMPARE(notify.count(), 0);
     }
 
     // One MIDI at a time: a second player takes the music stream over
@@ -543,6 +584,7 @@ private Q_SLOTS:
         case Holder::TunePlaying:
             snd.setFileName(path("tempo.mid"));
             snd.setCommand(5);
+            QTRY_VERIFY_WITH_TIMEOUT(snd.Position() > 0, 20000);  // started once its synthesiser is made
             break;
         case Holder::HeldChannel:
             channel = rt::audio::acquireChannel();

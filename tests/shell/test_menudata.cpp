@@ -97,7 +97,7 @@ private Q_SLOTS:
     void eachSpotCoversItsPicture_data()
     {
         QTest::addColumn<int>("spot");
-        for (int i = 0; i < int(app::ecrans().size()); ++i)
+        for (int i = 0; i < map.count(); ++i)
             QTest::addRow("%d", i) << i;
     }
     void eachSpotCoversItsPicture()
