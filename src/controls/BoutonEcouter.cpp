@@ -239,9 +239,11 @@ bool BoutonEcouter::eventFilter(QObject* watched, QEvent* event)
         bool other = w && w != this && w->window() == window() && !insideScrollBar(w) && !beingRead(w);
         if (other && t == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            // Moving about with Tab or a modifier chooses nothing.
-            other = key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Shift && key != Qt::Key_Control &&
-                    key != Qt::Key_Alt && key != Qt::Key_Meta;
+            // Moving about with Tab, the arrows or a modifier chooses nothing.
+            static const int kMoves[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left,  Qt::Key_Right,
+                                         Qt::Key_Up,  Qt::Key_Down,    Qt::Key_Shift, Qt::Key_Control,
+                                         Qt::Key_Alt, Qt::Key_Meta,    Qt::Key_AltGr};
+            other = std::find(std::begin(kMoves), std::end(kMoves), key) == std::end(kMoves);
         }
         if (other)
             stopReading();

@@ -142,7 +142,7 @@ private Q_SLOTS:
             QTest::mouseClick(e->ailleurs, Qt::LeftButton);
             break;
         case 1:
-            QTest::keyClick(e->ailleurs, Qt::Key_Down);
+            QTest::keyClick(e->ailleurs, Qt::Key_Return);
             break;
         case 2:
             e->window.hide();
@@ -166,6 +166,8 @@ private Q_SLOTS:
         Ecran e(QString::fromUtf8(kTexte));
         e.ecouter->click();
         QTest::keyClick(&e.window, Qt::Key_Tab);
+        QVERIFY(Voice::instance().speaking());
+        QTest::keyClick(e.ailleurs, Qt::Key_Right);
         QVERIFY(Voice::instance().speaking());
         QTest::mouseClick(e.texte, Qt::LeftButton);
         QVERIFY(Voice::instance().speaking());

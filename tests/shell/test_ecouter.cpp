@@ -17,12 +17,14 @@
 #include "readers/frmParlement.h"
 #include "readers/frmTable.h"
 #include "readers/frmUnion.h"
+#include "runtime/Keyboard.h"
 #include "runtime/Speech.h"
 #include "shell/Module1.h"
 #include "shell/frmAbout.h"
 #include "shell/frmSommaire.h"
 #include "support/TestMain.h"
 
+#include <QApplication>
 #include <QComboBox>
 
 using namespace Module1;
@@ -176,6 +178,34 @@ private Q_SLOTS:
         QVERIFY(!rt::speech::Voice::instance().speaking());
         if (!o.fermer)
             delete o.form;
+    }
+
+    // From the keyboard: the speaker is reached as any button, Enter reads
+    // and Enter again stops; moving on with Tab or the arrows goes on reading.
+    void byTheKeyboard()
+    {
+        auto& f = rt::frm<frmUnion>();
+        f.Show();
+        f.FXShape2_MouseDown(1, 1, 0, 0, 0);
+        f.FXShape2_MouseUp(1, 1, 0, 0, 0);
+        auto* b = f.findChild<BoutonEcouter*>();
+        QVERIFY(b);
+        bool reached = false;
+        for (const rt::keys::Item& it : rt::keys::items(&f))
+            reached = reached || it.widget == b;
+        QVERIFY(reached);
+        rt::keys::focus(&f, b, 0);
+        QCOMPARE(rt::keys::focused(&f).widget, b);
+        // Sent to the window, as the keyboard tests do (the window walks its items).
+        auto press = [&f](int key) { QTest::keyClick(&f, Qt::Key(key)); };
+        press(Qt::Key_Return);
+        QVERIFY(b->reading());
+        press(Qt::Key_Down);
+        QVERIFY(b->reading());
+        rt::keys::focus(&f, b, 0);
+        press(Qt::Key_Space);
+        QVERIFY(!b->reading());
+        f.Unload();
     }
 };
 
