@@ -4,11 +4,11 @@
 
 #include "controls/MidiLength.h"
 #include "runtime/Audio.h"
+#include "runtime/DataFile.h"
 #include "runtime/DataPath.h"
 #include "runtime/Mixer.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QThreadPool>
@@ -198,7 +198,7 @@ bool looksLikeMidi(const QString& path, const QByteArray& head)
 // A tune that nobody took (its player was given another file or destroyed
 // while it was made) is freed with the last hold on it.
 struct FXSnd::MusicLoad {
-    QByteArray path;
+    QByteArray bytes;  // the tune as the gate read it: the synthesiser reads it from here
     std::atomic<_Mix_Music*> music{nullptr};
     int formatEpoch = 0;
     ~MusicLoad()
@@ -242,6 +242,7 @@ void FXSnd::freeMixerObjects()
         rt::audio::mix().Mix_FreeMusic(music_);  // never outlives the output (outputClosing)
     chunk_ = nullptr;
     music_ = nullptr;
+    midiBytes_.clear();
     musicLoad_.reset();  // a tune still being made is freed when it is done
     midiPending_ = false;
 }
@@ -261,6 +262,7 @@ void FXSnd::outputClosing()
         return;
     rt::audio::mix().Mix_FreeMusic(music_);
     music_ = nullptr;
+    midiBytes_.clear();
     loaded_ = false;
 }
 
@@ -306,24 +308,33 @@ void FXSnd::load()
     if (fileName_.isEmpty() || !rt::audio::isOpen())
         return;
     formatEpoch_ = rt::audio::formatEpoch();
+    // A MIDI tune by its name first, by its contents when the name says
+    // nothing; read through the gate, within the bounds of its kind. A file
+    // refused there plays nothing, as a missing one.
     const QString path = rt::resolvePath(fileName_);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;  // a missing sound plays nothing
-    const QByteArray bytes = file.readAll();
-    const QByteArray native = QFile::encodeName(path);
+    const bool midiName = looksLikeMidi(path, {});
+    std::optional<QByteArray> read = rt::tryReadDataFile(fileName_, midiName ? rt::FileKind::Midi : rt::FileKind::Wave);
+    if (!read)
+        return;
+    const QByteArray bytes = *std::move(read);
     if (looksLikeMidi(path, bytes.left(16))) {
-        midiLengthMs_ = controls::midiFileLengthMs(bytes);
-        if (!std::isfinite(midiLengthMs_))
-            midiLengthMs_ = -1;
+        const rt::FileLimits& midi = rt::limitsOf(rt::FileKind::Midi);
+        if (bytes.size() > midi.maxBytes)
+            return;
+        // The synthesiser keeps every event of the tune: too many, and it is not loaded.
+        const controls::MidiScan scan = controls::scanMidiFile(bytes, std::uint64_t(midi.maxEvents));
+        if (scan.tooManyEvents)
+            return;
+        midiLengthMs_ = std::isfinite(scan.lengthMs) ? scan.lengthMs : -1;
         kind_ = Kind::Midi;
         auto job = std::make_shared<MusicLoad>();
-        job->path = native;
+        job->bytes = bytes;
         job->formatEpoch = formatEpoch_;
         musicLoad_ = job;
         QPointer<FXSnd> self(this);
         musicLoader().start([job, self] {
-            job->music = rt::audio::mix().Mix_LoadMUS(job->path.constData());
+            SDL_RWops* rw = rt::audio::mix().SDL_RWFromConstMem(job->bytes.constData(), int(job->bytes.size()));
+            job->music = rw ? rt::audio::mix().Mix_LoadMUSType_RW(rw, MUS_MID, 1) : nullptr;
             if (QCoreApplication* app = QCoreApplication::instance())
                 QMetaObject::invokeMethod(
                     app,
@@ -339,7 +350,8 @@ void FXSnd::load()
         kind_ = Kind::Wave;
         return;
     }
-    chunk_ = rt::audio::mix().Mix_LoadWAV(native.constData());
+    SDL_RWops* rw = rt::audio::mix().SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));
+    chunk_ = rw ? rt::audio::mix().Mix_LoadWAV_RW(rw, 1) : nullptr;  // decoded whole: the bytes may go
     if (!chunk_)
         return;
     if (!wave_)
@@ -439,6 +451,7 @@ void FXSnd::musicLoaded(const std::shared_ptr<MusicLoad>& load)
         return;
     }
     music_ = load->music.exchange(nullptr);
+    midiBytes_ = load->bytes;  // kept while the tune lives
     if (!music_) {
         kind_ = Kind::None;  // unreadable for the synthesiser: plays nothing
         if (midiPending_) {

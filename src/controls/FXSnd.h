@@ -24,7 +24,9 @@ struct _Mix_Music;
 // interface sounds are heard together; MIDI goes through the mixer's music
 // stream, which plays one MIDI file at a time: starting one stops the other
 // (without its Notify). A missing or unreadable file plays nothing and
-// raises no Notify.
+// raises no Notify, and so does one the data-file gate refuses (not a
+// regular file, beyond a WAV's or a MIDI tune's bounds, runtime/DataFile.h)
+// or a tune of more events than a MIDI tune may have.
 // Between plays the player holds no mixer channel, and gives its MIDI tune
 // back when the output closes for quiet (loaded again on the next play), so
 // an idle player never keeps the output open.
@@ -97,6 +99,7 @@ private:
 
     // MIDI
     _Mix_Music* music_ = nullptr;
+    QByteArray midiBytes_;                  // what music_ was made from, kept while it lives
     std::shared_ptr<MusicLoad> musicLoad_;  // while the synthesiser is made
     bool midiPending_ = false;              // played before it was ready: starts when it is
     double midiLengthMs_ = -1;

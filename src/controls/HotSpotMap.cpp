@@ -263,7 +263,7 @@ bool HotSpotMap::parse(QByteArrayView text, QString* error)
 
 HotSpotMap HotSpotMap::load(const QString& path)
 {
-    const QByteArray bytes = rt::readFileBytes(path);
+    const QByteArray bytes = rt::readFileBytes(path, rt::FileKind::HotSpots);
     HotSpotMap map;
     QString error;
     if (!map.parse(bytes, &error))

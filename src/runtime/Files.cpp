@@ -1,19 +1,38 @@
 #include "runtime/Files.h"
 
+#include "runtime/DataFile.h"
 #include "runtime/DataPath.h"
 #include "runtime/Prefetch.h"
 #include "runtime/RuntimeError.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
+#include <functional>
+#include <new>
 
 namespace rt {
 namespace {
+bool gifIsWhole(const QByteArray& data, const std::function<void(qsizetype)>& onPicture = {});
+
+// The largest side a GIF declares: its screen's and its pictures'. Each is
+// decoded at that size, so it is bounded before anything is decoded.
+int gifLargestSide(const QByteArray& data)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(data.constData());
+    auto side = [p](qsizetype at) {
+        return std::max(int(p[at] | (p[at + 1] << 8)), int(p[at + 2] | (p[at + 3] << 8)));
+    };
+    int largest = data.size() >= 10 ? side(6) : 0;
+    gifIsWhole(data, [&](qsizetype descriptor) { largest = std::max(largest, side(descriptor + 5)); });
+    return largest;
+}
+
 // Whether a GIF's blocks run whole up to its trailer. Qt's reader shows a
-// GIF cut short as far as it goes, the rest black, without an error.
-bool gifIsWhole(const QByteArray& data)
+// GIF cut short as far as it goes, the rest black, without an error. Each
+// picture's descriptor is shown to onPicture by its offset.
+bool gifIsWhole(const QByteArray& data, const std::function<void(qsizetype)>& onPicture)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(data.constData());
     const qsizetype n = data.size();
@@ -46,6 +65,8 @@ bool gifIsWhole(const QByteArray& data)
         case 0x2C:  // image: descriptor, local colour table, LZW code size, data
             if (i + 9 > n)
                 return false;
+            if (onPicture)
+                onPicture(i - 1);
             skipColourTable(p[i + 8]);
             i += 9 + 1;
             if (i > n || !skipSubBlocks())
@@ -59,21 +80,7 @@ bool gifIsWhole(const QByteArray& data)
 }
 }
 
-QByteArray readFileBytes(const QString& path)
-{
-    const QString real = resolvePath(path);
-    QFileInfo info(real);
-    if (!info.exists())
-        fail(ErrorKind::FileNotFound, path);
-    QFile file(real);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
-        fail(ErrorKind::FileUnreadable, path);
-    const qint64 size = file.size();
-    QByteArray bytes(size, Qt::Uninitialized);
-    if (size > 0 && file.read(bytes.data(), size) != size)
-        fail(ErrorKind::FileUnreadable, path);
-    return bytes;
-}
+QByteArray readFileBytes(const QString& path, FileKind kind) { return readDataFile(path, kind); }
 
 QImage loadPicture(const QString& path)
 {
@@ -84,13 +91,26 @@ QImage loadPicture(const QString& path)
 
 QImage loadPictureFromDisk(const QString& path)
 {
-    QByteArray bytes = readFileBytes(path);
+    QByteArray bytes = readFileBytes(path, FileKind::Picture);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     if (reader.format() == "gif" && !gifIsWhole(bytes))
         fail(ErrorKind::FileUnreadable, path, QStringLiteral("image incomplète"));
-    QImage image = reader.read();
+    // The size the file declares, refused before a pixel is decoded.
+    const int side = limitsOf(FileKind::Picture).maxPictureSide;
+    const QSize declared = reader.size();
+    const int largest =
+        std::max({declared.width(), declared.height(), reader.format() == "gif" ? gifLargestSide(bytes) : 0});
+    if (largest > side)
+        fail(ErrorKind::FileTooLarge, path,
+             QStringLiteral("image de %1 pixels de côté, %2 au plus").arg(largest).arg(side));
+    QImage image;
+    try {
+        image = reader.read();
+    } catch (const std::bad_alloc&) {
+        fail(ErrorKind::OutOfMemory, path);
+    }
     if (image.isNull())
         fail(ErrorKind::FileUnreadable, path, reader.errorString());
     return image;

@@ -1,5 +1,6 @@
 #include "runtime/Prefetch.h"
 
+#include "runtime/DataFile.h"
 #include "runtime/DataPath.h"
 #include "runtime/Files.h"
 
@@ -18,6 +19,7 @@
 #include <elf.h>
 #include <fcntl.h>
 #include <link.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -46,12 +48,23 @@ std::optional<QImage> decode(const QString& programPath)
 }
 
 #if defined(__linux__)
+// Only a regular file is read ahead: a pipe in the data folder would hold the
+// start for good, a device has nothing to cache, and a file larger than any
+// the menu may read (runtime/DataFile.h) is refused when it is read. Opened
+// without blocking all the same, and looked at again once open, in case it
+// changed in between.
 void willNeed(const QByteArray& file, off_t length = 0)
 {
-    const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
+    struct stat st { };
+    if (::stat(file.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return;
+    if (length == 0 && st.st_size > limitsOf(FileKind::Wave).maxBytes)
+        return;
+    const int fd = ::open(file.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return;
-    ::posix_fadvise(fd, 0, length, POSIX_FADV_WILLNEED);
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        ::posix_fadvise(fd, 0, length, POSIX_FADV_WILLNEED);
     ::close(fd);
 }
 

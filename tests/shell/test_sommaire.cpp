@@ -133,7 +133,8 @@ private Q_SLOTS:
     void loadFillsTheBankFromTheDataFolder()
     {
         for (int n = 1; n <= 6; ++n)
-            QCOMPARE(Sons(n), rt::readFileBytes(Chemin + QStringLiteral("\\Media\\son%1.wav").arg(n)));
+            QCOMPARE(Sons(n),
+                     rt::readFileBytes(Chemin + QStringLiteral("\\Media\\son%1.wav").arg(n), rt::FileKind::Wave));
         QCOMPARE(menu->picture().size(), QSize(640, 480));
         QCOMPARE(menu->FXShape1->Picture().size(), QSize(415, 390));
         QCOMPARE(menu->FXShape1->geometry(), QRect(120, 49, 415, 390));
