@@ -136,8 +136,9 @@ BENCHMARK(BM_Shuffle)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // A full-HD screen of its own, or the size given first.
-    int width = 1920, height = 1080;
+    // A full-HD screen of its own; with ORBALIS_BENCH_SCALE=4, a 3840 x 2160
+    // one drawn at that scale; or the size given first.
+    int width = 0, height = 0;
     if (argc > 1 && std::strncmp(argv[1], "--screen=", 9) == 0) {
         if (std::sscanf(argv[1] + 9, "%dx%d", &width, &height) != 2 || width < 640 || height < 480) {
             std::fprintf(stderr, "bench_puzzle: --screen=WIDTHxHEIGHT, at least 640x480\n");
@@ -150,9 +151,17 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const QString config = dir.filePath(QStringLiteral("ecran.json"));
     QFile f(config);
+    const QByteArray scale = qgetenv("ORBALIS_BENCH_SCALE");
+    const bool big = !scale.isEmpty() && scale != "1";
+    if (big)
+        qputenv("QT_SCALE_FACTOR", scale);
+    if (width == 0) {
+        width = big ? 3840 : 1920;
+        height = big ? 2160 : 1080;
+    }
     if (f.open(QIODevice::WriteOnly))
         f.write(
-            QStringLiteral(R"({"screens":[{"name":"HD","x":0,"y":0,"width":%1,"height":%2,"logicalDpi":96,"dpr":1}]})")
+            QStringLiteral(R"({"screens":[{"name":"S","x":0,"y":0,"width":%1,"height":%2,"logicalDpi":96,"dpr":1}]})")
                 .arg(width)
                 .arg(height)
                 .toLatin1());

@@ -1,5 +1,6 @@
 #include "controls/PictureBox.h"
 
+#include "controls/Accessible.h"
 #include "runtime/Colour.h"
 #include "runtime/Handler.h"
 #include "runtime/Mouse.h"
@@ -7,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -18,6 +20,7 @@ int ceilPx(rt::Long twips) { return int(std::ceil(twips / double(rt::kTwipsPerPi
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 {
+    controls::installAccessibility();
     // Every pixel is painted, from the kept image or the back colour: nothing
     // beneath needs drawing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -29,7 +32,7 @@ void PictureBox::place()
     const int h = ceilPx(height_);
     if (!shared_.isNull() && QSize(w, h) != size())
         ownImage();
-    if (!image_.isNull() && image_.size() != QSize(w, h)) {
+    if (!image_.isNull() && image_.deviceIndependentSize().toSize() != QSize(w, h)) {
         // The kept image follows the new size; what it held stays at its place.
         QImage grown = background(QSize(w, h));
         QPainter p(&grown);
@@ -99,11 +102,18 @@ void PictureBox::Cls()
     update();
 }
 
+QSize PictureBox::devicePixels() const
+{
+    const QSize logical(std::max(width(), 1), std::max(height(), 1));
+    return (QSizeF(logical) * devicePixelRatioF()).toSize();
+}
+
 void PictureBox::ownImage()
 {
     if (shared_.isNull())
         return;
-    image_ = shared_.copy(QRect(sharedAt_, size()));
+    image_ = shared_.copy(QRect(sharedAt_, devicePixels()));
+    image_.setDevicePixelRatio(shared_.devicePixelRatio());
     shared_ = QImage();
 }
 
@@ -112,19 +122,22 @@ void PictureBox::paintBackground(QPainter& p, const QRect& area) const
     p.fillRect(area, rt::toQColor(backColor_));
     if (picture_.isNull())
         return;
-    if (stretch_) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (stretch_)
         p.drawImage(QRectF(area), picture_);
-    } else {
+    else
         p.drawImage(0, 0, picture_);
-    }
 }
 
 QImage PictureBox::background(QSize size) const
 {
-    QImage img(std::max(size.width(), 1), std::max(size.height(), 1), QImage::Format_RGB32);
+    // In the screen's own pixels: what is painted keeps its resolution.
+    const double dpr = devicePixelRatioF();
+    const QSize logical(std::max(size.width(), 1), std::max(size.height(), 1));
+    QImage img((QSizeF(logical) * dpr).toSize(), QImage::Format_RGB32);
+    img.setDevicePixelRatio(dpr);
     QPainter p(&img);
-    paintBackground(p, img.rect());
+    paintBackground(p, QRect(QPoint(0, 0), logical));
     return img;
 }
 
@@ -133,22 +146,27 @@ void PictureBox::PaintPicture(const QImage& picture, float x1, float y1, float w
 {
     if (picture.isNull() || width() <= 0 || height() <= 0)
         return;
-    // The area's twips map onto its whole pixel image, so a paint over the
-    // whole area leaves no column or row of it uncovered.
-    const double sx = width_ > 0 ? width() / double(width_) : 1.0 / double(rt::kTwipsPerPixel);
-    const double sy = height_ > 0 ? height() / double(height_) : 1.0 / double(rt::kTwipsPerPixel);
+    // The area's twips map onto its whole image, so a paint over the whole
+    // area leaves no column or row of it uncovered. Both images are counted
+    // in their own device pixels: twips are design units, the pixels of a
+    // picture of twice the resolution are half as large.
+    const QSize dev = devicePixels();
+    const double out = devicePixelRatioF();
+    const double in = picture.devicePixelRatio();
+    const double sx = width_ > 0 ? dev.width() / double(width_) : out / double(rt::kTwipsPerPixel);
+    const double sy = height_ > 0 ? dev.height() / double(height_) : out / double(rt::kTwipsPerPixel);
     const QRectF target(x1 * sx, y1 * sy, w1 * sx, h1 * sy);
-    const QRectF source(x2 / double(rt::kTwipsPerPixel), y2 / double(rt::kTwipsPerPixel),
-                        w2 / double(rt::kTwipsPerPixel), h2 / double(rt::kTwipsPerPixel));
+    const double k = in / double(rt::kTwipsPerPixel);
+    const QRectF source(x2 * k, y2 * k, w2 * k, h2 * k);
     const auto whole = [](double v) { return std::abs(v - std::round(v)) < 0.01; };
-    const bool asItIs = std::abs(target.width() - source.width()) < 0.01 &&
+    const bool asItIs = in == out && std::abs(target.width() - source.width()) < 0.01 &&
                         std::abs(target.height() - source.height()) < 0.01 && whole(target.x()) && whole(target.y()) &&
                         whole(source.x()) && whole(source.y()) && whole(source.width()) && whole(source.height());
     const QRect from(qRound(source.x()), qRound(source.y()), qRound(source.width()), qRound(source.height()));
     const QPoint to(qRound(target.x()), qRound(target.y()));
     // The whole area from a region of the picture, as it is: shown from the
     // picture itself, which already holds every pixel of it.
-    if (asItIs && to == QPoint(0, 0) && from.size() == size() && picture.rect().contains(from) &&
+    if (asItIs && to == QPoint(0, 0) && from.size() == dev && picture.rect().contains(from) &&
         picture.format() == QImage::Format_RGB32) {
         image_ = QImage();
         shared_ = picture;
@@ -157,14 +175,14 @@ void PictureBox::PaintPicture(const QImage& picture, float x1, float y1, float w
         return;
     }
     ownImage();
-    if (image_.isNull() || image_.size() != size())
+    if (image_.isNull() || image_.deviceIndependentSize().toSize() != size())
         image_ = background(size());
-    QPainter p(&image_);
+    QPainter p(&image_);  // in the area's pixels: device pixels over out
     if (asItIs) {
-        p.drawImage(to, picture, from);
+        p.drawImage(QPointF(to) / out, picture, from);
     } else {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(target, picture, source);
+        p.drawImage(QRectF(target.topLeft() / out, target.size() / out), picture, source);
     }
     p.end();
     update();
@@ -174,16 +192,19 @@ int PictureBox::pixelsFor(rt::Long twips) { return ceilPx(twips); }
 
 QImage PictureBox::shownImage() const
 {
-    if (!shared_.isNull())
-        return shared_.copy(QRect(sharedAt_, size()));
+    if (!shared_.isNull()) {
+        QImage shown = shared_.copy(QRect(sharedAt_, devicePixels()));
+        shown.setDevicePixelRatio(shared_.devicePixelRatio());
+        return shown;
+    }
     return image_.isNull() ? background(size()) : image_;
 }
 
 namespace {
 // A strip of one colour with its alpha, premultiplied, at least length long:
-// its start is drawn over an edge. Blended as an opaque image is copied, by
-// the painting thread itself (a line of many rows would hand its rows to
-// Qt's thread pool, once per paint).
+// its start is drawn over an edge. Blended as an image is copied, by the
+// painting thread itself (a line of many rows would hand its rows to Qt's
+// thread pool, once per paint).
 const QImage& bande(QRgb premultiplied, bool vertical, int length)
 {
     struct Strip {
@@ -212,55 +233,182 @@ void PictureBox::paintEdge(QPainter& p) const
 {
     if (borderStyle_ != 1 || width() <= 2 || height() <= 2)
         return;
-    // Light along the top and the left, dark along the bottom and the right,
-    // the corners they share blended twice.
-    const QRgb light = qPremultiply(qRgba(255, 255, 255, 150));
-    const QRgb dark = qPremultiply(qRgba(0, 0, 0, 150));
     const int w = width(), h = height();
-    p.drawImage(QPoint(0, 0), bande(light, false, w), QRect(0, 0, w, 1));
-    p.drawImage(QPoint(0, 0), bande(light, true, h), QRect(0, 0, 1, h));
-    p.drawImage(QPoint(1, h - 1), bande(dark, false, w), QRect(0, 0, w - 1, 1));
-    p.drawImage(QPoint(w - 1, 1), bande(dark, true, h), QRect(0, 0, 1, h - 1));
+    const int r = w - 1, b = h - 1;
+    const QColor light(255, 255, 255, 150), dark(0, 0, 0, 150);
+    if (devicePixelRatioF() != 1.0) {
+        p.setPen(light);
+        p.drawLine(0, 0, r, 0);
+        p.drawLine(0, 0, 0, b);
+        p.setPen(dark);
+        p.drawLine(1, b, r, b);
+        p.drawLine(r, 1, r, b);
+        return;
+    }
+    // The same lines, pixel for pixel: light along the top and the left, dark
+    // along the bottom and the right, the corners they share blended twice.
+    const QRgb l = qPremultiply(light.rgba()), d = qPremultiply(dark.rgba());
+    p.drawImage(QPoint(0, 0), bande(l, false, w), QRect(0, 0, w, 1));
+    p.drawImage(QPoint(0, 0), bande(l, true, h), QRect(0, 0, 1, h));
+    p.drawImage(QPoint(1, b), bande(d, false, w), QRect(0, 0, w - 1, 1));
+    p.drawImage(QPoint(r, 1), bande(d, true, h), QRect(0, 0, 1, h - 1));
 }
 
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    if (image_.isNull() && shared_.isNull() && stretch_ && !picture_.isNull()) {
+    const bool stretched = image_.isNull() && shared_.isNull() && stretch_ && !picture_.isNull();
+    if (stretched) {
         p.setClipRegion(event->region());
         paintBackground(p, rect());
+    } else {
+        // Only the uncovered part is drawn, straight from the kept image
+        // (whose pixels are the screen's), one rectangle at a time, each its
+        // own clip: a rectangle is copied or filled by this thread, where a
+        // clip of several would hand every row to Qt's thread pool.
+        const QImage& kept = shared_.isNull() ? image_ : shared_;
+        const QPointF at = shared_.isNull() ? QPointF() : QPointF(sharedAt_);
+        const double dpr = kept.devicePixelRatio();
+        for (const QRect& r : event->region()) {
+            p.setClipRect(r);
+            if (kept.isNull())
+                paintBackground(p, rect());
+            else
+                p.drawImage(QRectF(r), kept, QRectF(QPointF(r.topLeft()) * dpr + at, QSizeF(r.size()) * dpr));
+        }
+        p.setClipping(false);
+    }
+    if (carried_) {
+        // Picked up: a bright edge inside the area, lifted off the board.
+        p.setPen(QPen(QColor(0xFF, 0xCC, 0x00), 3, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+    if (borderStyle_ != 1)
+        return;
+    if (stretched) {
         paintEdge(p);
         return;
     }
-    // Only the uncovered part is drawn, one rectangle at a time, each its own
-    // clip: a rectangle is copied or filled by this thread, where a clip of
-    // several would hand every row to Qt's thread pool.
     for (const QRect& r : event->region()) {
         p.setClipRect(r);
-        if (!shared_.isNull())
-            p.drawImage(r.topLeft(), shared_, r.translated(sharedAt_));
-        else if (!image_.isNull())
-            p.drawImage(r.topLeft(), image_, r);
-        else
-            paintBackground(p, rect());
         paintEdge(p);
     }
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
+    pressAt_ = event->position();
+    pressCarried_ = carried_;
     const rt::MouseArgs a = rt::pressArgs(*event);
     rt::runHandler([&] { Q_EMIT MouseDown(a.Button, a.Shift, a.X, a.Y); });
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
-    const rt::MouseArgs a = rt::moveArgs(*event);
+    rt::MouseArgs a = rt::moveArgs(*event);
+    // Carried, it follows the pointer as if the button were held.
+    if (carried_ && a.Button == 0)
+        a.Button = 1;
     rt::runHandler([&] { Q_EMIT MouseMove(a.Button, a.Shift, a.X, a.Y); });
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
+    QPointer<PictureBox> self(this);
     const rt::MouseArgs a = rt::pressArgs(*event);
+    const bool still = (event->position() - pressAt_).manhattanLength() < 4;
+    const bool wasCarried = pressCarried_;
+    if (wasCarried) {
+        carried_ = false;
+        setMouseTracking(false);
+        releaseMouse();
+        update();
+    }
     rt::runHandler([&] { Q_EMIT MouseUp(a.Button, a.Shift, a.X, a.Y); });
+    // A click that did not drag picks the area up; the one that carried it
+    // has put it down.
+    if (self && carriable_ && !wasCarried && still && event->button() == Qt::LeftButton && isVisible()) {
+        carried_ = true;
+        setMouseTracking(true);
+        carryAt_ = QPointF(a.X, a.Y);
+        grabMouse();
+        update();
+    }
+}
+
+void PictureBox::hideEvent(QHideEvent*)
+{
+    if (carried_) {
+        carried_ = false;
+        setMouseTracking(false);
+        releaseMouse();
+    }
+}
+
+void PictureBox::setCarriable(bool carriable) { carriable_ = carriable; }
+
+bool PictureBox::keyTarget(const QWidget*) const { return carriable_; }
+
+void PictureBox::pickUp(QPointF at)
+{
+    carryAt_ = at;
+    rt::runHandler([&] { Q_EMIT MouseDown(1, 0, float(at.x()), float(at.y())); });
+    if (!isVisible())
+        return;
+    carried_ = true;
+    setMouseTracking(true);
+    grabMouse();
+    update();
+}
+
+void PictureBox::putDown()
+{
+    carried_ = false;
+    setMouseTracking(false);
+    releaseMouse();
+    update();
+    const QPointF at = carryAt_;
+    rt::runHandler([&] { Q_EMIT MouseUp(1, 0, float(at.x()), float(at.y())); });
+}
+
+void PictureBox::keyFocus(QWidget*, int, bool in)
+{
+    // Leaving a carried piece puts it down where it is.
+    if (!in && carried_)
+        putDown();
+}
+
+void PictureBox::keyActivate(QWidget*, int)
+{
+    if (carried_)
+        putDown();
+    else
+        // Held at a whole number of twips, so that each step moves it exactly.
+        pickUp(QPointF(std::round(rt::pixelsToTwips(width() / 2.0)), std::round(rt::pixelsToTwips(height() / 2.0))));
+}
+
+bool PictureBox::keyArrow(QWidget*, int, int key, Qt::KeyboardModifiers modifiers)
+{
+    if (!carried_)
+        return false;
+    const double step = rt::pixelsToTwips((modifiers & Qt::ShiftModifier) ? 10 : 1);
+    QPointF d;
+    switch (key) {
+    case Qt::Key_Left:
+        d = {-step, 0};
+        break;
+    case Qt::Key_Right:
+        d = {step, 0};
+        break;
+    case Qt::Key_Up:
+        d = {0, -step};
+        break;
+    default:
+        d = {0, step};
+        break;
+    }
+    const QPointF at = carryAt_ + d;
+    rt::runHandler([&] { Q_EMIT MouseMove(1, 0, float(at.x()), float(at.y())); });
+    return true;
 }

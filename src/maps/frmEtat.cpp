@@ -1,5 +1,6 @@
 #include "maps/frmEtat.h"
 
+#include "controls/BoutonEcouter.h"
 #include "controls/FXShape.h"
 #include "controls/FXSnd.h"
 #include "controls/FXVid.h"
@@ -8,6 +9,7 @@
 #include "runtime/Application.h"
 #include "runtime/FieldReader.h"
 #include "runtime/Files.h"
+#include "runtime/Keyboard.h"
 #include "runtime/Rounding.h"
 #include "runtime/Win1252.h"
 #include "shell/Etats.h"
@@ -128,6 +130,22 @@ frmEtat::frmEtat()
                 label->move(label->x(), box->geometry().bottom() + 1);
     }
 
+    // The facts, caption by caption: "Capitale : Berlin."
+    auto* ecouter = new BoutonEcouter(this, 116, 56);
+    ecouter->setSource([this] {
+        QVector<BoutonEcouter::Morceau> faits;
+        for (const Ligne& l : kLignes) {
+            const int k = int(&l - kLignes) + 1;
+            const QString valeur = FXFiche[std::size_t(k)]->Caption().trimmed();
+            if (!valeur.isEmpty())
+                faits.append({QString(),
+                              lblFiche[std::size_t(l.legende)]->Caption() + QStringLiteral(" : ") + valeur +
+                                  (valeur.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")),
+                              nullptr, 0, FXFiche[std::size_t(k)]});
+        }
+        return faits;
+    });
+
     cbpays = new QComboBox(this);
     cbpays->setFont(rt::layoutFont(QStringLiteral("Arial"), 10, true));
     cbpays->setMaxVisibleItems(15);
@@ -141,6 +159,9 @@ frmEtat::frmEtat()
     // The icon is stored with the window; an empty picture leaves the place
     // clickable all the same.
     Image2->setPicture(QImage(QStringLiteral(":/maps/images/musique.png")));
+    rt::keys::setTarget(Image2, true);
+    Image2->setAccessibleName(QStringLiteral("Musique"));
+    cbpays->setAccessibleName(QStringLiteral("Pays"));
 
     Video = new FXVid(this);
     rt::placeTw(Video, 165, 180, 1440, 1080);
@@ -219,6 +240,8 @@ void frmEtat::Image2_Click()
 }
 
 void frmEtat::FXShape1_Click() { RetourAuSommaire(this); }
+
+void frmEtat::keyEscape() { rt::keys::activate(FXShape1); }
 
 void frmEtat::closeEvent(QCloseEvent* event)
 {

@@ -1,11 +1,13 @@
 #include "readers/frmEcole.h"
 
+#include "controls/BoutonEcouter.h"
 #include "controls/FXLabel.h"
 #include "controls/FXShape.h"
 #include "controls/FXSnd.h"
 #include "readers/Lecteurs.h"
 #include "runtime/FieldReader.h"
 #include "runtime/Files.h"
+#include "runtime/Keyboard.h"
 #include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
@@ -41,6 +43,7 @@ frmEcole::frmEcole()
     FXLabel1->setBackPicture(tuile);
     rt::placeTw(FXLabel1, 5955, 390, 120, 6045);
 
+    new BoutonEcouter(this, 560, 440, FXLTexte);  // under the text, beside the return button
     FXShape2 = Lecteurs::boutonRetour(this, 8895, 6540);
     FXSnd1 = new FXSnd(this);
 
@@ -51,7 +54,7 @@ frmEcole::frmEcole()
 
 void frmEcole::Form_Load()
 {
-    FXLTexte->setTextEffect(0);
+    FXLTexte->setTextEffect(FXLabel::TextEffectNone);
     setPicture(rt::loadPicture(Chemin + QStringLiteral("\\Ecole\\Ecole.gif")));
     FXShape1->setPicture(rt::loadPicture(Chemin + QStringLiteral("\\Ecole\\HEcole.gif")));
     FXShape1->setHotSpotFile(Chemin + QStringLiteral("\\Hspot\\Hspotecole.hsp"));
@@ -83,7 +86,7 @@ void frmEcole::FXShape1_MouseMove(int, int, float, float)
     const int h = FXShape1->HotSpotHit();
     if (h != -1 && FXShape1->HotSpotLit() != h) {
         FXShape1->setHotSpotLit(rt::Integer(h));
-        FXShape1->setHotSpotEffect(20);
+        FXShape1->setHotSpotEffect(FXShape::HotSpotEffectGlow);
     }
 }
 
@@ -94,7 +97,7 @@ void frmEcole::FXShape1_MouseUp(int, int, float, float)
     if (lit < 0 || lit >= kTaches)
         return;
     FXLTexte->setCaption(Textes(lit + 1));
-    FXLTexte->setTextEffect(53);
+    FXLTexte->setTextEffect(FXLabel::TextEffectCurtain);
     FXSnd1->setFileName(Chemin + QStringLiteral("\\Media\\son10.wav"));
     FXSnd1->setCommand(FXSnd::CommandPlay);
     const int h = FXShape1->HotSpotHit();
@@ -103,3 +106,5 @@ void frmEcole::FXShape1_MouseUp(int, int, float, float)
 }
 
 void frmEcole::FXShape2_Click() { RetourAuSommaire(this); }
+
+void frmEcole::keyEscape() { rt::keys::activate(FXShape2); }

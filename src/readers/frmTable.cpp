@@ -1,5 +1,6 @@
 #include "readers/frmTable.h"
 
+#include "controls/BoutonEcouter.h"
 #include "controls/FXLabel.h"
 #include "controls/FXShape.h"
 #include "controls/ImageList.h"
@@ -54,19 +55,22 @@ frmTable::frmTable()
     FXLabel1->setVisible(false);
 
     VScroll1 = new QScrollBar(Qt::Vertical, this);
+
+    VScroll1->setAccessibleName(QStringLiteral("Défilement du texte"));
     VScroll1->setRange(0, 1290);
     VScroll1->setSingleStep(10);
     VScroll1->setPageStep(100);
     VScroll1->setValue(0);
     rt::placeTw(VScroll1, 9135, 915, 345, 5865);
 
+    (new BoutonEcouter(this, 402, 456, FXLabel1))->suivreAvec(VScroll1);  // under the text
     ImageTable = new FXShape(this);
     ImageTable->setCaption(QStringLiteral("Allemagne"));
     ImageTable->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     ImageTable->setFont(controls::FontSpec{QStringLiteral("Arial"), 14, true});
     ImageTable->setForeColor(kNomSurRuban);
     // The first picture dissolves in; its Notify sets the fade of the later ones.
-    ImageTable->setPictureEffect(36);
+    ImageTable->setPictureEffect(FXShape::PictureEffectDissolve);
     rt::placeTw(ImageTable, 60, 900, 5940, 5940);
     ImageTable->setVisible(false);
 
@@ -134,7 +138,10 @@ void frmTable::Bouton_ButtonClick(ToolbarButton* Button)
 
 void frmTable::VScroll1_Change() { FXLabel1->setScrollOffset(rt::Integer(10 - VScroll1->value())); }
 
-void frmTable::ImageTable_Notify() { ImageTable->setPictureEffect(69); }
+void frmTable::ImageTable_Notify() { ImageTable->setPictureEffect(FXShape::PictureEffectFadeThroughWhite); }
+
+// Escape is the toolbar's "Retour".
+void frmTable::keyEscape() { Bouton->clickKey(QStringLiteral("Retour")); }
 
 bool frmTable::eventFilter(QObject* watched, QEvent* event)
 {

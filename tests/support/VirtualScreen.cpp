@@ -45,7 +45,6 @@ double meanDifference(const QImage& a, const QImage& b, int step)
     return n ? sum / n : 0;
 }
 
-VirtualScreen::VirtualScreen() = default;
 VirtualScreen::VirtualScreen(QSize size) : size_(size) { }
 
 VirtualScreen::~VirtualScreen() { stop(); }

@@ -30,9 +30,8 @@ double meanDifference(const QImage& a, const QImage& b, int step = 2);
 
 class VirtualScreen {
 public:
-    VirtualScreen();
-    // A screen of that many pixels (1024 x 768 without it).
-    explicit VirtualScreen(QSize size);
+    // size: the screen's size in pixels.
+    explicit VirtualScreen(QSize size = QSize(1024, 768));
     ~VirtualScreen();
     VirtualScreen(const VirtualScreen&) = delete;
     VirtualScreen& operator=(const VirtualScreen&) = delete;
@@ -80,11 +79,11 @@ public:
 private:
     static bool writeAuthority(const QString& path);
 
+    QSize size_;
     QTemporaryDir auth_;
     QProcess server_;
     QString display_;
     QString authority_;
-    QSize size_{1024, 768};
 };
 
 }
