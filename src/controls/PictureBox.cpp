@@ -233,25 +233,16 @@ void PictureBox::paintEdge(QPainter& p) const
 {
     if (borderStyle_ != 1 || width() <= 2 || height() <= 2)
         return;
+    // Light along the top and the left, dark along the bottom and the right,
+    // one pixel of the area wide (as many of the screen's on a larger scale),
+    // the corners they share blended twice.
+    const QRgb light = qPremultiply(qRgba(255, 255, 255, 150));
+    const QRgb dark = qPremultiply(qRgba(0, 0, 0, 150));
     const int w = width(), h = height();
-    const int r = w - 1, b = h - 1;
-    const QColor light(255, 255, 255, 150), dark(0, 0, 0, 150);
-    if (devicePixelRatioF() != 1.0) {
-        p.setPen(light);
-        p.drawLine(0, 0, r, 0);
-        p.drawLine(0, 0, 0, b);
-        p.setPen(dark);
-        p.drawLine(1, b, r, b);
-        p.drawLine(r, 1, r, b);
-        return;
-    }
-    // The same lines, pixel for pixel: light along the top and the left, dark
-    // along the bottom and the right, the corners they share blended twice.
-    const QRgb l = qPremultiply(light.rgba()), d = qPremultiply(dark.rgba());
-    p.drawImage(QPoint(0, 0), bande(l, false, w), QRect(0, 0, w, 1));
-    p.drawImage(QPoint(0, 0), bande(l, true, h), QRect(0, 0, 1, h));
-    p.drawImage(QPoint(1, b), bande(d, false, w), QRect(0, 0, w - 1, 1));
-    p.drawImage(QPoint(r, 1), bande(d, true, h), QRect(0, 0, 1, h - 1));
+    p.drawImage(QRectF(0, 0, w, 1), bande(light, false, w), QRectF(0, 0, w, 1));
+    p.drawImage(QRectF(0, 0, 1, h), bande(light, true, h), QRectF(0, 0, 1, h));
+    p.drawImage(QRectF(1, h - 1, w - 1, 1), bande(dark, false, w), QRectF(0, 0, w - 1, 1));
+    p.drawImage(QRectF(w - 1, 1, 1, h - 1), bande(dark, true, h), QRectF(0, 0, 1, h - 1));
 }
 
 void PictureBox::paintEvent(QPaintEvent* event)
