@@ -97,6 +97,8 @@ void FXShape::keepSpritesFor(const QImage& highlight) const
 
 void FXShape::setLitAhead(std::vector<rt::Long> effects)
 {
+    if (effects == litAhead_)
+        return;
     litAhead_ = std::move(effects);
     ahead_.reset();
     aheadStarted_ = false;

@@ -114,9 +114,6 @@ void frmSommaire::FXShape1_MouseMove(int, int, float, float)
     }
     if (h == -1 && FXShape1->HotSpotLit() != aucun()) {
         FXShape1->setHotSpotLit(aucun());
-        // Every tile is lit soon: at random from the first tick, and glowing
-        // under the pointer.
-        FXShape1->setLitAhead({FXShape::HotSpotEffectPlain, FXShape::HotSpotEffectGlow});
         FXShape1->setHotSpotEffect(FXShape::HotSpotEffectPlain);
         Timer1->setEnabled(true);
     }

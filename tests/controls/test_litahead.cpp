@@ -144,6 +144,23 @@ private Q_SLOTS:
                      qPrintable(QString::number(spot)));
     }
 
+    // Asked again for the same effects, a layer keeps what it has drawn;
+    // for others, it draws them anew.
+    void askedAgain()
+    {
+        Layer ahead(QStringLiteral("/Hspot/Hspot.HSP"), QString(), {415, 390}, true);
+        ahead.firstPaint();
+        QTRY_VERIFY_WITH_TIMEOUT(ahead.shape.litAheadFinished(), 60000);
+        const int all = drawsAhead(ahead.shape) ? 2 * ahead.count() : 0;
+        ahead.shape.setLitAhead(kEffects);
+        ahead.firstPaint();
+        QCOMPARE(ahead.shape.litSpotsReadyAhead(), all);
+        ahead.shape.setLitAhead({FXShape::HotSpotEffectGlow});
+        ahead.firstPaint();
+        QTRY_VERIFY_WITH_TIMEOUT(ahead.shape.litAheadFinished(), 60000);
+        QCOMPARE(ahead.shape.litSpotsReadyAhead(), all / 2);
+    }
+
     // Layers that go while their spots are being drawn leave the thread free
     // for the next one.
     void aLayerGoneWhileDrawing()
