@@ -244,7 +244,7 @@ private:
         return true;
     }
 
-    void click(QPoint p) { x_.clickAt(p, 150); }
+    void click(QPoint p) { x_.clickAt(p); }
     void open(int h)
     {
         x_.pointer(tiles_[h] - QPoint(6, 0));

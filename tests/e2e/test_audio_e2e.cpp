@@ -7,11 +7,10 @@
 #include "support/VirtualScreen.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 namespace {
 const QPoint kLayer(120, 49);
@@ -27,6 +26,17 @@ int audioThreads(qint64 pid)
             ++n;
     }
     return n;
+}
+
+// Whether the process has the file open.
+bool holds(qint64 pid, const QString& path)
+{
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    const QString target = QFileInfo(path).canonicalFilePath();
+    for (const QString& fd : fds.entryList(QDir::System | QDir::NoDotAndDotDot))
+        if (QFileInfo(fds.filePath(fd)).symLinkTarget() == target)
+            return true;
+    return false;
 }
 
 qint64 nonSilentSamples(const QString& raw)
@@ -73,8 +83,10 @@ private Q_SLOTS:
         // Opened after the first paint, then closed for quiet.
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(raw), 60000);
         QTRY_COMPARE_WITH_TIMEOUT(audioThreads(pid), 0, 60000);
+        // Closed: the program holds the file no more, so nothing more is written.
+        QTRY_VERIFY_WITH_TIMEOUT(!holds(pid, raw), 20000);
         const qint64 size = QFile(raw).size();
-        QThread::msleep(1000);
+        QVERIFY(!holds(pid, raw));
         QCOMPARE(QFile(raw).size(), size);
         QCOMPARE(nonSilentSamples(raw), 0);
 

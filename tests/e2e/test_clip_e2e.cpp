@@ -5,10 +5,8 @@
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QThread>
 
 namespace {
 const QPoint kLayer(120, 49);        // the menu's hot-spot layer
@@ -36,20 +34,24 @@ private Q_SLOTS:
         QProcess app;
         auto stop = qScopeGuard([&] { e2e::end(app); });
         QVERIFY(x.launch(app));
-        const QString menu = x.waitFor(QStringLiteral("^Orbalis$"), 20000);
+        const QString menu = x.waitForMenu();
         QVERIFY2(!menu.isEmpty(), "the menu did not appear");
         const QRect m = x.geometryOf(menu);
-        QThread::msleep(300);
 
         const QPoint tile = m.topLeft() + kLayer + map.spot(5).bounds.center().toPoint();
         x.pointer(tile - QPoint(6, 0));
-        x.clickAt(tile, 150);
+        x.clickAt(tile);
         const QString fiche = x.waitFor(QStringLiteral("^Carte d'identité des Pays de l'Union européenne$"), 20000);
         QVERIFY2(!fiche.isEmpty(), "the identity sheet did not open");
         const QRect f = x.geometryOf(fiche);
-        // France from the list: its clip starts.
-        x.clickAt(f.topLeft() + QPoint(455 + 60, 13 + 10), 150);
-        QThread::msleep(500);
+        // France from the list: its clip starts. The list is open when it is
+        // drawn below its box.
+        const QRect liste(f.topLeft() + QPoint(455, 36), QSize(120, 60));
+        const QImage ferme = x.waitStill(liste);
+        QVERIFY(!ferme.isNull());
+        x.clickAt(f.topLeft() + QPoint(455 + 60, 13 + 10));
+        QVERIFY2(testsupport::waitUntil([&] { return e2e::meanDifference(x.grab(liste), ferme) > 3; }),
+                 "the list did not open");
         for (int i = 0; i < 6; ++i)
             x.xdotool({QStringLiteral("key"), QStringLiteral("Down")});
         x.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
@@ -57,13 +59,13 @@ private Q_SLOTS:
         // The clip's area shows pictures that change.
         const QRect area = kVideo.translated(f.topLeft());
         QImage first = x.grab(area);
-        QElapsedTimer t;
-        t.start();
         double change = 0;
-        while (change < 3 && t.elapsed() < 15000) {
-            QThread::msleep(300);
-            change = e2e::meanDifference(x.grab(area), first);
-        }
+        testsupport::waitUntil(
+            [&] {
+                change = e2e::meanDifference(x.grab(area), first);
+                return change >= 3;
+            },
+            15000, 300);
         QVERIFY2(change >= 3, "the clip's area did not change");
 
         const QByteArray maps = mappings(app.processId());

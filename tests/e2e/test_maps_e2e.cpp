@@ -8,12 +8,10 @@
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QThread>
 
 namespace {
 const QString kData = QStringLiteral(ORBALIS_DATA_DIR);
@@ -49,17 +47,7 @@ class TestMapsE2E : public QObject {
     e2e::VirtualScreen x;
     QProcess wm;
 
-    bool waitGone(const QString& name, int timeoutMs = kWait)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!x.visible(name).isEmpty()) {
-            if (t.elapsed() > timeoutMs)
-                return false;
-            QThread::msleep(100);
-        }
-        return true;
-    }
+    bool waitGone(const QString& name) { return x.waitGone(name, kWait); }
 
     // The window's client area on the screen (xwininfo counts a window
     // manager's frame right, where xdotool's position is off by it).
@@ -84,26 +72,27 @@ class TestMapsE2E : public QObject {
         return r;
     }
 
-    // A click held a little after the move, for the window manager.
-    void clickAt(QPoint p) { x.clickAt(p, 150); }
+    void clickAt(QPoint p) { x.clickAt(p); }
 
     // Waits until region r of the screen shows the picture from its point
     // `from` (the window drawn there, on top); the last difference.
     double waitShows(const QRect& r, const QImage& pic, QPoint from, int timeoutMs = 10000)
     {
-        QElapsedTimer t;
-        t.start();
         double d = 255;
-        do {
-            const QImage shot = x.screen();
-            if (shot.rect().contains(r))
-                d = difference(shot, r.topLeft(), pic, from, r.size());
-            if (d < 6)
-                return d;
-            QThread::msleep(150);
-        } while (t.elapsed() < timeoutMs);
+        testsupport::waitUntil(
+            [&] {
+                const QImage shot = x.screen();
+                if (shot.rect().contains(r))
+                    d = difference(shot, r.topLeft(), pic, from, r.size());
+                return d < 6;
+            },
+            timeoutMs, 150);
         return d;
     }
+
+    // Waits until the region r of the screen has stopped changing and
+    // returns what it shows then (null when it kept changing).
+    QImage settled(const QRect& r) { return x.waitStill(r); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -135,20 +124,26 @@ private Q_SLOTS:
             wm.setProcessEnvironment(x.environment());
             wm.start(QStringLiteral("openbox"), {});
             QVERIFY(wm.waitForStarted(5000));
-            QThread::msleep(500);  // openbox takes the screen over before the program maps a window
+            // openbox takes the screen over before the program maps a window:
+            // it has when the root window names it as the window manager.
+            QVERIFY2(testsupport::waitUntil([&] {
+                         return !x.tool(QStringLiteral("xprop"),
+                                        {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                                     .contains("not found");
+                     }),
+                     "openbox did not take the screen");
         }
         const controls::HotSpotMap menuMap = controls::HotSpotMap::load(kData + QStringLiteral("\\Hspot\\Hspot.HSP"));
 
         QProcess app;
         auto stop = qScopeGuard([&] { e2e::end(app); });
         QVERIFY(x.launch(app));
-        const QString menu = x.waitFor(QStringLiteral("^Orbalis$"), kWait);
+        const QString menu = x.waitForMenu(kWait);
         QVERIFY2(!menu.isEmpty(), "the menu did not appear");
         const QRect m = geometryOf(menu);
         const auto tuile = [&](int h) { return m.topLeft() + kLayer + menuMap.spot(h).bounds.center().toPoint(); };
 
         // ---- The political map: hot spot 1.
-        QThread::msleep(300);
         x.pointer(tuile(1) - QPoint(6, 0));
         clickAt(tuile(1));
         const QString politique = x.waitFor(QStringLiteral("^Carte politique de l'Europe$"), kWait);
@@ -165,13 +160,13 @@ private Q_SLOTS:
         x.pointer(paris - QPoint(4, 4));
         x.pointer(paris);
         const QRect france(paris + QPoint(-30, 10), QSize(40, 40));
-        QElapsedTimer t;
-        t.start();
         double lit = 0;
-        while (lit < 12 && t.elapsed() < 10000) {
-            QThread::msleep(150);
-            lit = difference(x.screen(), france.topLeft(), europe, france.topLeft() - p.topLeft(), france.size());
-        }
+        testsupport::waitUntil(
+            [&] {
+                lit = difference(x.screen(), france.topLeft(), europe, france.topLeft() - p.topLeft(), france.size());
+                return lit >= 12;
+            },
+            10000, 150);
         QVERIFY2(lit >= 12, qPrintable(QStringLiteral("France changed by %1 only").arg(lit)));
 
         // A click: France's own map, above the map of Europe.
@@ -205,7 +200,7 @@ private Q_SLOTS:
 
         // A click on the sea of the map of Europe: the state's map stays above it.
         clickAt(p.topLeft() + QPoint(30, 270));
-        QThread::msleep(400);
+        QVERIFY2(!settled(dessus).isNull(), "the state's map kept changing");
         QVERIFY2(waitShows(dessus, autreCarte, dessus.topLeft() - c.topLeft()) < 6,
                  "a click on the map of Europe covered the state's map");
 
@@ -219,7 +214,7 @@ private Q_SLOTS:
                  "the state's map is not above the menu");
         // A click on the menu's bare margin does not cover it either.
         clickAt(m.topLeft() + QPoint(60, 120));
-        QThread::msleep(400);
+        QVERIFY(!settled(surMenu).isNull());
         QVERIFY(waitShows(surMenu, autreCarte, surMenu.topLeft() - c.topLeft()) < 6);
 
         // ---- The physical map, opened under the state's map that is still open.
@@ -229,7 +224,7 @@ private Q_SLOTS:
         QVERIFY2(!physique.isEmpty(), "the physical map did not open");
         const QRect ph = geometryOf(physique);
         const QRect surPhysique = c.intersected(ph).adjusted(6, 6, -6, -6);
-        QThread::msleep(400);
+        QVERIFY(!settled(surPhysique).isNull());
         QVERIFY2(waitShows(surPhysique, autreCarte, surPhysique.topLeft() - c.topLeft()) < 6,
                  "the physical map opened above the state's map");
         // A click on its picture closes it and uncovers the map of Europe.
@@ -261,20 +256,25 @@ private Q_SLOTS:
         const QRect f = geometryOf(fiche);
         QCOMPARE(f.size(), QSize(640, 480));
         const QRect capitale(f.topLeft() + QPoint(531 + 3, 197 + 3), QSize(92, 18));  // box 10
-        QThread::msleep(500);
+        QVERIFY(!settled(f).isNull());
         const QImage avant = x.screen();
         // The list, then France with the keyboard's arrows and Enter.
         clickAt(f.topLeft() + QPoint(455 + 60, 13 + 10));
-        QThread::msleep(500);
+        // Open when its list is drawn below the box.
+        const QRect liste(f.topLeft() + QPoint(455, 36), QSize(120, 60));
+        QVERIFY2(testsupport::waitUntil(
+                     [&] { return difference(x.screen(), liste.topLeft(), avant, liste.topLeft(), liste.size()) > 3; }),
+                 "the list did not open");
         for (int i = 0; i < 6; ++i)
             x.xdotool({QStringLiteral("key"), QStringLiteral("Down")});
         x.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-        t.restart();
         double change = 0;
-        while (change < 3 && t.elapsed() < 10000) {
-            QThread::msleep(150);
-            change = difference(x.screen(), capitale.topLeft(), avant, capitale.topLeft(), capitale.size());
-        }
+        testsupport::waitUntil(
+            [&] {
+                change = difference(x.screen(), capitale.topLeft(), avant, capitale.topLeft(), capitale.size());
+                return change >= 3;
+            },
+            10000, 150);
         QVERIFY2(change >= 3, "the capital's box did not change for France");
         clickAt(f.topLeft() + QPoint(582 + 16, 434 + 15));
         QVERIFY2(waitGone(QStringLiteral("^Carte d'identité des Pays de l'Union européenne$")),

@@ -8,12 +8,10 @@
 #include "support/VirtualScreen.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QThread>
 
 namespace {
 const QPoint kLayer(120, 49);
@@ -68,40 +66,39 @@ private Q_SLOTS:
 
         // Its picture is painted: the title band above the layer matches the file.
         const QRect title(0, 0, 640, kLayer.y() - 2);
-        QImage shot;
-        QElapsedTimer t;
-        t.start();
-        do {
-            QThread::msleep(100);
-            shot = x.grab(window);
-        } while (t.elapsed() < 10000 && (shot.size() != window.size() || difference(shot, picture, title) > 4));
-        QVERIFY2(shot.size() == window.size() && difference(shot, picture, title) <= 4,
-                 "the menu picture is not shown");
+        const auto painted = [&] {
+            const QImage shot = x.grab(window);
+            return shot.size() == window.size() && difference(shot, picture, title) <= 4;
+        };
+        QVERIFY2(testsupport::waitUntil(painted), "the menu picture is not shown");
 
         // Hovering hot spot 5 lights it, and it stays lit: the random lighting stopped.
         const QRect spot = map.spot(5).bounds.toAlignedRect().translated(kLayer).adjusted(4, 4, -4, -4);
         x.pointer(window.topLeft() + spot.center() - QPoint(10, 0));
         x.pointer(window.topLeft() + spot.center());
-        QThread::msleep(500);
-        const QImage hovered = x.grab(window);
+        QImage hovered;
+        testsupport::waitUntil([&] {
+            hovered = x.grab(window);
+            return difference(hovered, picture, spot) > 15;
+        });
         QVERIFY2(
             difference(hovered, picture, spot) > 15,
             qPrintable(QStringLiteral("hot spot area changed by %1 only").arg(difference(hovered, picture, spot))));
-        QThread::msleep(450);  // three periods of the random lighting
-        const QImage later = x.grab(window);
-        QVERIFY2(difference(later, hovered, QRect(QPoint(0, 0), window.size())) < 1, "the menu kept changing");
+        // Still over several periods of the random lighting, and as when lit.
+        const QImage later = x.waitStill(window);
+        QVERIFY2(!later.isNull(), "the menu kept changing");
+        QVERIFY2(difference(later, hovered, QRect(QPoint(0, 0), window.size())) < 1, "the menu changed after lighting");
 
         // "Quitter", then "Oui" (the default is "Non").
         x.pointer(window.topLeft() + kQuitter);
         x.xdotool({QStringLiteral("click"), QStringLiteral("1")});
         QString question;
-        t.restart();
-        while (question.isEmpty() && t.elapsed() < 10000) {
+        testsupport::waitUntil([&] {
             for (const QString& w : visibleWindows())
                 if (w != menu)
                     question = w;
-            QThread::msleep(100);
-        }
+            return !question.isEmpty();
+        });
         QVERIFY2(!question.isEmpty(), "the quit question did not appear");
         QVERIFY(app.state() == QProcess::Running);
         x.key(question, QStringLiteral("alt+o"));
@@ -117,10 +114,10 @@ private Q_SLOTS:
     {
         QProcess app;
         auto stop = qScopeGuard([&] { e2e::end(app); });
-        const QString menu = launch(app);
+        QVERIFY(x.launch(app));
+        const QString menu = x.waitForMenu();
         QVERIFY2(!menu.isEmpty(), "the menu window did not appear");
         const QRect window = x.geometryOf(menu);
-        QThread::msleep(500);
 
         // The box: the program's one window of 428 by 427 pixels.
         auto aboutBox = [&]() -> QRect {
@@ -134,44 +131,32 @@ private Q_SLOTS:
         x.pointer(window.topLeft() + QPoint(19 + 21, 421 + 16));
         x.xdotool({QStringLiteral("click"), QStringLiteral("1")});
         QRect box;
-        QElapsedTimer t;
-        t.start();
-        while (box.isNull() && t.elapsed() < 10000) {
-            QThread::msleep(100);
-            box = aboutBox();
-        }
+        testsupport::waitUntil([&] { return !(box = aboutBox()).isNull(); });
         QVERIFY2(!box.isNull(), "the about box did not appear");
         QVERIFY(window.contains(box.center()));
 
         // After the opening animation the text scrolls: the bar's thumb leaves the top.
         const QRect bar = QRect(410, 6, 15, 245).translated(box.topLeft());
         const QImage barAtTop = x.grab(bar);
-        t.restart();
-        bool scrolled = false;
-        while (!scrolled && t.elapsed() < 30000) {
-            QThread::msleep(250);
-            scrolled = difference(x.grab(bar), barAtTop, QRect(QPoint(0, 0), bar.size())) > 2;
-        }
+        const bool scrolled = testsupport::waitUntil(
+            [&] { return difference(x.grab(bar), barAtTop, QRect(QPoint(0, 0), bar.size())) > 2; }, 30000, 250);
         QVERIFY2(scrolled, "the credits did not start scrolling");
 
         // By hand: back at the top, and the text stays still.
         x.pointer(box.topLeft() + QPoint(10 + 199, 251 + 10));
         x.xdotool({QStringLiteral("click"), QStringLiteral("1")});
-        QThread::msleep(400);
         const QRect credits = QRect(9, 7, 400, 244).translated(box.topLeft());
-        const QImage still = x.grab(credits);
-        QVERIFY2(difference(x.grab(bar), barAtTop, QRect(QPoint(0, 0), bar.size())) < 2,
+        QVERIFY2(testsupport::waitUntil(
+                     [&] { return difference(x.grab(bar), barAtTop, QRect(QPoint(0, 0), bar.size())) < 2; }),
                  "the bar is not back at the top");
-        QThread::msleep(600);
-        QVERIFY2(difference(x.grab(credits), still, QRect(QPoint(0, 0), credits.size())) < 1, "the text kept moving");
+        const QImage still = x.waitStill(credits);
+        QVERIFY2(!still.isNull(), "the text kept moving");
+        QVERIFY2(difference(x.grab(bar), barAtTop, QRect(QPoint(0, 0), bar.size())) < 2, "the bar left the top again");
 
         // "OK" closes the box; the menu stays.
         x.pointer(box.topLeft() + QPoint(351 + 35, 396 + 13));
         x.xdotool({QStringLiteral("click"), QStringLiteral("1")});
-        t.restart();
-        while (!aboutBox().isNull() && t.elapsed() < 10000)
-            QThread::msleep(100);
-        QVERIFY2(aboutBox().isNull(), "the about box did not close");
+        QVERIFY2(testsupport::waitUntil([&] { return aboutBox().isNull(); }), "the about box did not close");
         QVERIFY(visibleWindows().contains(menu));
         QVERIFY(app.state() == QProcess::Running);
     }

@@ -10,11 +10,9 @@
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QThread>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -77,20 +75,7 @@ class TestPuzzleE2E : public QObject {
     e2e::VirtualScreen x;
 
     // The screen once nothing moves on it any more.
-    QImage stillScreen()
-    {
-        QImage before = x.screen();
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 20000) {
-            QThread::msleep(300);
-            const QImage now = x.screen();
-            if (!now.isNull() && now == before)
-                return now;
-            before = now;
-        }
-        return {};
-    }
+    QImage stillScreen() { return x.waitStill(QRect(0, 0, 1024, 768)); }
 
 private Q_SLOTS:
     void initTestCase() { ORBALIS_E2E_START(x, "Xvfb", "xdotool", "import"); }
@@ -105,10 +90,9 @@ private Q_SLOTS:
         QProcess app;
         auto stop = qScopeGuard([&] { e2e::end(app); });
         QVERIFY(x.launch(app));
-        const QString menu = x.waitFor(QStringLiteral("^Orbalis$"), 20000);
+        const QString menu = x.waitForMenu();
         QVERIFY2(!menu.isEmpty(), "the menu window did not appear");
         const QRect window = x.geometryOf(menu);
-        QThread::msleep(300);
 
         // The puzzle's picture on the menu.
         const QPoint spot = window.topLeft() + kLayer + map.spot(2).bounds.center().toPoint();
@@ -180,15 +164,9 @@ private Q_SLOTS:
             qPrintable(QStringLiteral("piece %1 is not at its home %2,%3").arg(*chosen).arg(home.x()).arg(home.y())));
 
         // "&Retour" by its access key: the menu comes back, the puzzle is gone.
-        x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), puzzle});
-        QThread::msleep(200);
-        x.xdotool({QStringLiteral("key"), QStringLiteral("alt+r")});
+        x.key(puzzle, QStringLiteral("alt+r"));
         QVERIFY2(!x.waitFor(QStringLiteral("^Orbalis$"), 10000).isEmpty(), "the menu did not come back");
-        QElapsedTimer t;
-        t.start();
-        while (!x.visible(QStringLiteral("^Puzzle$")).isEmpty() && t.elapsed() < 10000)
-            QThread::msleep(100);
-        QVERIFY2(x.visible(QStringLiteral("^Puzzle$")).isEmpty(), "the puzzle window is still shown");
+        QVERIFY2(x.waitGone(QStringLiteral("^Puzzle$"), 10000), "the puzzle window is still shown");
         QVERIFY(app.state() == QProcess::Running);
     }
 };

@@ -8,11 +8,9 @@
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QThread>
 
 namespace {
 const QPoint kLayer(120, 49);  // the menu's hot-spot layer
@@ -47,15 +45,15 @@ class TestReadersE2E : public QObject {
     // Waits until the one visible screen is not `other`; returns it.
     QString waitForScreen(qint64 pid, const QString& other)
     {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 15000) {
-            const QStringList s = screens(pid);
-            if (s.size() == 1 && s[0] != other)
-                return s[0];
-            QThread::msleep(100);
-        }
-        return {};
+        QString found;
+        testsupport::waitUntil(
+            [&] {
+                const QStringList s = screens(pid);
+                found = s.size() == 1 && s[0] != other ? s[0] : QString();
+                return !found.isEmpty();
+            },
+            15000);
+        return found;
     }
 
     // Where toolbar button i (from 1) of the costume and table screens lies.
@@ -99,6 +97,7 @@ private Q_SLOTS:
         QVERIFY(x.launch(app));
         const QString sommaire = waitForScreen(app.processId(), QString());
         QVERIFY2(!sommaire.isEmpty(), "the menu did not appear");
+        QVERIFY2(x.waitForMenu() == sommaire, "the menu was not painted");
         const QRect fenetre = x.geometryOf(sommaire);
         const QString shots = qEnvironmentVariable("ORBALIS_SHOTS");
 
@@ -110,32 +109,30 @@ private Q_SLOTS:
             const QString ecran = waitForScreen(app.processId(), sommaire);
             QVERIFY2(!ecran.isEmpty(), qPrintable(nom + QStringLiteral(": the screen did not open")));
             const QRect r = x.geometryOf(ecran);
-            QThread::msleep(1500);  // opening animations
+            const QRect texte = v.texte.translated(r.topLeft());
             if (v.avant.x() >= 0) {
                 x.pointer(r.topLeft() + v.avant - QPoint(3, 0));
                 x.pointer(r.topLeft() + v.avant);
-                QThread::msleep(300);
             }
-            const QImage avant = x.grab(v.texte.translated(r.topLeft()));
+            // The text's area before the click, once the opening animations
+            // (and a hover's effect) have ended: what changes after the click
+            // is the text's doing.
+            const QImage avant = x.waitStill(texte);
+            QVERIFY2(!avant.isNull(), qPrintable(nom + QStringLiteral(": the screen kept moving before the click")));
             x.clickAt(r.topLeft() + v.choix);
-            // The text appears, with its effect, and stays.
-            QElapsedTimer t;
-            t.start();
-            double changed = 0;
-            while (t.elapsed() < 10000 && changed < 8) {
-                QThread::msleep(200);
-                changed = e2e::meanDifference(x.grab(v.texte.translated(r.topLeft())), avant);
-            }
+            // The text appears, with its effect, and stays once the effect has ended.
+            testsupport::waitUntil([&] { return e2e::meanDifference(x.grab(texte), avant) >= 8; }, 10000, 200);
+            const QImage shown = x.waitStill(texte);
+            QVERIFY2(!shown.isNull(), qPrintable(nom + QStringLiteral(": the text kept moving")));
+            const double changed = e2e::meanDifference(shown, avant);
             QVERIFY2(changed >= 8, qPrintable(QStringLiteral("%1: no text appeared (%2)").arg(nom).arg(changed)));
-            if (!shots.isEmpty()) {
-                QThread::msleep(1500);
-                x.grab(r).save(shots + QStringLiteral("/%1.png").arg(nom));
-            }
+            if (!shots.isEmpty())
+                x.waitStill(r).save(shots + QStringLiteral("/%1.png").arg(nom));
             x.clickAt(r.topLeft() + v.retour);
             QVERIFY2(waitForScreen(app.processId(), ecran) == sommaire,
                      qPrintable(nom + QStringLiteral(": the menu did not come back")));
+            QVERIFY2(x.waitForMenu() == sommaire, qPrintable(nom + QStringLiteral(": the menu was not painted again")));
             QVERIFY(app.state() == QProcess::Running);
-            QThread::msleep(300);
         }
     }
 };
