@@ -75,7 +75,7 @@ private Q_SLOTS:
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         app.start(e2e::programPath(), {});
         QVERIFY(app.waitForStarted());
-        const QString menu = x.waitFor(QStringLiteral("^Orbalis$"), 20000);
+        const QString menu = x.waitFor(QStringLiteral("^Orbalis$"), e2e::kWait);
         QVERIFY2(!menu.isEmpty(), "the menu window did not appear");
         const QRect window = x.geometryOf(menu);
         const qint64 pid = app.processId();
@@ -84,7 +84,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(raw), 60000);
         QTRY_COMPARE_WITH_TIMEOUT(audioThreads(pid), 0, 60000);
         // Closed: the program holds the file no more, so nothing more is written.
-        QTRY_VERIFY_WITH_TIMEOUT(!holds(pid, raw), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!holds(pid, raw), e2e::kWait);
         const qint64 size = QFile(raw).size();
         QVERIFY(!holds(pid, raw));
         QCOMPARE(QFile(raw).size(), size);
@@ -97,14 +97,14 @@ private Q_SLOTS:
         const QPoint gap = QPointF((a.right() + b.left()) / 2, a.center().y()).toPoint() + kLayer;
         x.pointer(window.topLeft() + gap);
         x.pointer(window.topLeft() + gap + QPoint(0, 3));
-        QTRY_COMPARE_WITH_TIMEOUT(audioThreads(pid), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(audioThreads(pid), 1, e2e::kWait);
         QCOMPARE(nonSilentSamples(raw), 0);
 
         // Onto a tile: its sound.
         const QRect spot = map.spot(5).bounds.toAlignedRect().translated(kLayer);
         x.pointer(window.topLeft() + spot.center() - QPoint(10, 0));
         x.pointer(window.topLeft() + spot.center());
-        QTRY_VERIFY_WITH_TIMEOUT(nonSilentSamples(raw) > 1000, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(nonSilentSamples(raw) > 1000, e2e::kWait);
 
         // Alone again: closed again, and the program goes on.
         QTRY_COMPARE_WITH_TIMEOUT(audioThreads(pid), 0, 60000);

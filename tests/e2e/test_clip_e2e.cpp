@@ -41,7 +41,8 @@ private Q_SLOTS:
         const QPoint tile = m.topLeft() + kLayer + map.spot(5).bounds.center().toPoint();
         x.pointer(tile - QPoint(6, 0));
         x.clickAt(tile);
-        const QString fiche = x.waitFor(QStringLiteral("^Carte d'identité des Pays de l'Union européenne$"), 20000);
+        const QString fiche =
+            x.waitFor(QStringLiteral("^Carte d'identité des Pays de l'Union européenne$"), e2e::kWait);
         QVERIFY2(!fiche.isEmpty(), "the identity sheet did not open");
         const QRect f = x.geometryOf(fiche);
         // France from the list: its clip starts. The list is open when it is
@@ -65,7 +66,7 @@ private Q_SLOTS:
                 change = e2e::meanDifference(x.grab(area), first);
                 return change >= 3;
             },
-            15000, 300);
+            e2e::kWait, 300);
         QVERIFY2(change >= 3, "the clip's area did not change");
 
         const QByteArray maps = mappings(app.processId());

@@ -56,7 +56,7 @@ class TestEuroE2E : public QObject {
     }
     static bool waitUntil(const std::function<bool()>& condition)
     {
-        return testsupport::waitUntil(condition, 20000, 150);
+        return testsupport::waitUntil(condition, e2e::kWait, 150);
     }
 
 private Q_SLOTS:

@@ -16,7 +16,6 @@
 namespace {
 const QString kData = QStringLiteral(ORBALIS_DATA_DIR);
 const QPoint kLayer(120, 49);  // the menu's hot-spot layer
-const int kWait = 15000;       // for a window to come or go, in ms
 
 // Mean difference per channel of two regions of the same size.
 double difference(const QImage& a, const QPoint& atA, const QImage& b, const QPoint& atB, const QSize& size)
@@ -47,7 +46,7 @@ class TestMapsE2E : public QObject {
     e2e::VirtualScreen x;
     QProcess wm;
 
-    bool waitGone(const QString& name) { return x.waitGone(name, kWait); }
+    bool waitGone(const QString& name) { return x.waitGone(name, e2e::kWait); }
 
     // The window's client area on the screen (xwininfo counts a window
     // manager's frame right, where xdotool's position is off by it).
@@ -76,7 +75,7 @@ class TestMapsE2E : public QObject {
 
     // Waits until region r of the screen shows the picture from its point
     // `from` (the window drawn there, on top); the last difference.
-    double waitShows(const QRect& r, const QImage& pic, QPoint from, int timeoutMs = 10000)
+    double waitShows(const QRect& r, const QImage& pic, QPoint from, int timeoutMs = e2e::kWait)
     {
         double d = 255;
         testsupport::waitUntil(
@@ -138,7 +137,7 @@ private Q_SLOTS:
         QProcess app;
         auto stop = qScopeGuard([&] { e2e::end(app); });
         QVERIFY(x.launch(app));
-        const QString menu = x.waitForMenu(kWait);
+        const QString menu = x.waitForMenu(e2e::kWait);
         QVERIFY2(!menu.isEmpty(), "the menu did not appear");
         const QRect m = geometryOf(menu);
         const auto tuile = [&](int h) { return m.topLeft() + kLayer + menuMap.spot(h).bounds.center().toPoint(); };
@@ -146,7 +145,7 @@ private Q_SLOTS:
         // ---- The political map: hot spot 1.
         x.pointer(tuile(1) - QPoint(6, 0));
         clickAt(tuile(1));
-        const QString politique = x.waitFor(QStringLiteral("^Carte politique de l'Europe$"), kWait);
+        const QString politique = x.waitFor(QStringLiteral("^Carte politique de l'Europe$"), e2e::kWait);
         QVERIFY2(!politique.isEmpty(), "the political map did not open");
         QVERIFY(waitGone(QStringLiteral("^Orbalis$")));
         const QRect p = geometryOf(politique);
@@ -166,12 +165,12 @@ private Q_SLOTS:
                 lit = difference(x.screen(), france.topLeft(), europe, france.topLeft() - p.topLeft(), france.size());
                 return lit >= 12;
             },
-            10000, 150);
+            e2e::kWait, 150);
         QVERIFY2(lit >= 12, qPrintable(QStringLiteral("France changed by %1 only").arg(lit)));
 
         // A click: France's own map, above the map of Europe.
         clickAt(paris);
-        const QString carte = x.waitFor(QStringLiteral("^Carte$"), kWait);
+        const QString carte = x.waitFor(QStringLiteral("^Carte$"), e2e::kWait);
         QVERIFY2(!carte.isEmpty(), "the state's map did not open");
         const QRect c = geometryOf(carte);
         QCOMPARE(c.size(), QSize(640, 480));
@@ -207,7 +206,7 @@ private Q_SLOTS:
         // ">>": the menu comes back, the state's map stays above it.
         clickAt(p.topLeft() + QPoint(590 + 16, 438 + 15));
         QVERIFY2(waitGone(QStringLiteral("^Carte politique de l'Europe$")), "the political map did not close");
-        QVERIFY(!x.waitFor(QStringLiteral("^Orbalis$"), kWait).isEmpty());
+        QVERIFY(!x.waitFor(QStringLiteral("^Orbalis$"), e2e::kWait).isEmpty());
         const QRect surMenu = c.intersected(m).adjusted(6, 6, -6, -6);
         QVERIFY(!surMenu.isEmpty());
         QVERIFY2(waitShows(surMenu, autreCarte, surMenu.topLeft() - c.topLeft()) < 6,
@@ -220,7 +219,7 @@ private Q_SLOTS:
         // ---- The physical map, opened under the state's map that is still open.
         QVERIFY2(!c.contains(tuile(11)), "the physical map's picture is under the state's map");
         clickAt(tuile(11));
-        const QString physique = x.waitFor(QStringLiteral("^Carte physique de l'Europe$"), kWait);
+        const QString physique = x.waitFor(QStringLiteral("^Carte physique de l'Europe$"), e2e::kWait);
         QVERIFY2(!physique.isEmpty(), "the physical map did not open");
         const QRect ph = geometryOf(physique);
         const QRect surPhysique = c.intersected(ph).adjusted(6, 6, -6, -6);
@@ -237,7 +236,7 @@ private Q_SLOTS:
         const QPoint madrid = ph.topLeft() + capitales(QStringLiteral("physique"))[12].toPoint();
         x.pointer(madrid - QPoint(4, 4));
         clickAt(madrid);
-        const QString carte2 = x.waitFor(QStringLiteral("^Carte$"), kWait);
+        const QString carte2 = x.waitFor(QStringLiteral("^Carte$"), e2e::kWait);
         QVERIFY2(!carte2.isEmpty(), "Espagne's map did not open");
         const QRect c2 = geometryOf(carte2);
         const QRect dessus2 = c2.intersected(ph).adjusted(6, 6, -6, -6);
@@ -247,11 +246,12 @@ private Q_SLOTS:
         QVERIFY(waitGone(QStringLiteral("^Carte$")));
         clickAt(ph.topLeft() + QPoint(592 + 16, 439 + 15));
         QVERIFY2(waitGone(QStringLiteral("^Carte physique de l'Europe$")), "the physical map did not close");
-        QVERIFY(!x.waitFor(QStringLiteral("^Orbalis$"), kWait).isEmpty());
+        QVERIFY(!x.waitFor(QStringLiteral("^Orbalis$"), e2e::kWait).isEmpty());
 
         // ---- The identity sheet: hot spot 5, France from the list, back.
         clickAt(tuile(5));
-        const QString fiche = x.waitFor(QStringLiteral("^Carte d'identité des Pays de l'Union européenne$"), kWait);
+        const QString fiche =
+            x.waitFor(QStringLiteral("^Carte d'identité des Pays de l'Union européenne$"), e2e::kWait);
         QVERIFY2(!fiche.isEmpty(), "the identity sheet did not open");
         const QRect f = geometryOf(fiche);
         QCOMPARE(f.size(), QSize(640, 480));
@@ -274,12 +274,12 @@ private Q_SLOTS:
                 change = difference(x.screen(), capitale.topLeft(), avant, capitale.topLeft(), capitale.size());
                 return change >= 3;
             },
-            10000, 150);
+            e2e::kWait, 150);
         QVERIFY2(change >= 3, "the capital's box did not change for France");
         clickAt(f.topLeft() + QPoint(582 + 16, 434 + 15));
         QVERIFY2(waitGone(QStringLiteral("^Carte d'identité des Pays de l'Union européenne$")),
                  "the identity sheet did not close");
-        QVERIFY(!x.waitFor(QStringLiteral("^Orbalis$"), kWait).isEmpty());
+        QVERIFY(!x.waitFor(QStringLiteral("^Orbalis$"), e2e::kWait).isEmpty());
         QVERIFY(app.state() == QProcess::Running);
     }
 };

@@ -38,7 +38,7 @@ class TestMenuE2E : public QObject {
             x.tool(QStringLiteral("xdotool"),
                    {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
                     QStringLiteral("--name"), QStringLiteral("^Orbalis$")},
-                   20000);
+                   e2e::kWait);
         return QString::fromLatin1(found.split('\n').first()).trimmed();
     }
 
@@ -102,7 +102,7 @@ private Q_SLOTS:
         QVERIFY2(!question.isEmpty(), "the quit question did not appear");
         QVERIFY(app.state() == QProcess::Running);
         x.key(question, QStringLiteral("alt+o"));
-        QVERIFY2(app.waitForFinished(10000), "the program did not end after Oui");
+        QVERIFY2(app.waitForFinished(e2e::kWait), "the program did not end after Oui");
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         QCOMPARE(app.exitCode(), 0);
     }

@@ -40,7 +40,7 @@ class TestMusicE2E : public QObject {
                 found = shown.size() == 1 && shown[0].size() == size ? shown[0] : QRect();
                 return found.isValid();
             },
-            15000);
+            e2e::kWait);
         return found;
     }
 
@@ -63,7 +63,7 @@ class TestMusicE2E : public QObject {
                 }
                 return found == expected;
             },
-            10000, 200);
+            e2e::kWait, 200);
         return found;
     }
 

@@ -99,7 +99,7 @@ private Q_SLOTS:
         x.pointer(spot - QPoint(8, 0));
         x.pointer(spot);
         x.xdotool({QStringLiteral("click"), QStringLiteral("1")});
-        const QString puzzle = x.waitFor(QStringLiteral("^Puzzle$"), 20000);
+        const QString puzzle = x.waitFor(QStringLiteral("^Puzzle$"), e2e::kWait);
         QVERIFY2(!puzzle.isEmpty(), "the puzzle window did not appear");
         QCOMPARE(x.geometryOf(puzzle), QRect(0, 0, 1024, 768));
 
@@ -165,8 +165,8 @@ private Q_SLOTS:
 
         // "&Retour" by its access key: the menu comes back, the puzzle is gone.
         x.key(puzzle, QStringLiteral("alt+r"));
-        QVERIFY2(!x.waitFor(QStringLiteral("^Orbalis$"), 10000).isEmpty(), "the menu did not come back");
-        QVERIFY2(x.waitGone(QStringLiteral("^Puzzle$"), 10000), "the puzzle window is still shown");
+        QVERIFY2(!x.waitFor(QStringLiteral("^Orbalis$"), e2e::kWait).isEmpty(), "the menu did not come back");
+        QVERIFY2(x.waitGone(QStringLiteral("^Puzzle$"), e2e::kWait), "the puzzle window is still shown");
         QVERIFY(app.state() == QProcess::Running);
     }
 };

@@ -21,7 +21,6 @@
 namespace {
 const QString kData = QStringLiteral(ORBALIS_DATA_DIR);
 const QString kTitle = QStringLiteral("^Le Quiz de l'Union$");
-const int kWait = 20000;  // for a window to appear, in ms
 
 // Every pixel counts: the texts differ by little.
 double difference(const QImage& a, const QImage& b) { return e2e::meanDifference(a, b, 1); }
@@ -125,14 +124,14 @@ private Q_SLOTS:
         QProcess app;
         auto stop = qScopeGuard([&] { e2e::end(app); });
         QVERIFY(x.launch(app));
-        const QString menu = x.waitForMenu(kWait);
+        const QString menu = x.waitForMenu(e2e::kWait);
         QVERIFY2(!menu.isEmpty(), "the menu window did not appear");
         const QRect menuRect = x.geometryOf(menu);
 
         // Hot spot 10 opens the quiz in the menu's place; the menu hides.
         const controls::HotSpotMap map = controls::HotSpotMap::load(kData + QStringLiteral("\\Hspot\\Hspot.HSP"));
         clickAt(menuRect.topLeft() + QPoint(120, 49) + map.spot(10).bounds.center().toPoint());
-        const QString quiz = x.waitFor(kTitle, kWait);
+        const QString quiz = x.waitFor(kTitle, e2e::kWait);
         QVERIFY2(!quiz.isEmpty(), "the quiz window did not appear");
         const QRect window = x.geometryOf(quiz);
         QCOMPARE(window, menuRect);
@@ -199,8 +198,8 @@ private Q_SLOTS:
 
         // ">>": the menu again, the quiz gone.
         clickAt(window.topLeft() + model->FXShape2->geometry().center());
-        QVERIFY2(x.waitGone(kTitle, 10000), "the quiz window stayed");
-        QVERIFY(!x.waitFor(QStringLiteral("^Orbalis$"), kWait).isEmpty());
+        QVERIFY2(x.waitGone(kTitle, e2e::kWait), "the quiz window stayed");
+        QVERIFY(!x.waitFor(QStringLiteral("^Orbalis$"), e2e::kWait).isEmpty());
         QVERIFY(app.state() == QProcess::Running);
     }
 };

@@ -52,7 +52,7 @@ class TestReadersE2E : public QObject {
                 found = s.size() == 1 && s[0] != other ? s[0] : QString();
                 return !found.isEmpty();
             },
-            15000);
+            e2e::kWait);
         return found;
     }
 
@@ -121,7 +121,7 @@ private Q_SLOTS:
             QVERIFY2(!avant.isNull(), qPrintable(nom + QStringLiteral(": the screen kept moving before the click")));
             x.clickAt(r.topLeft() + v.choix);
             // The text appears, with its effect, and stays once the effect has ended.
-            testsupport::waitUntil([&] { return e2e::meanDifference(x.grab(texte), avant) >= 8; }, 10000, 200);
+            testsupport::waitUntil([&] { return e2e::meanDifference(x.grab(texte), avant) >= 8; }, e2e::kWait, 200);
             const QImage shown = x.waitStill(texte);
             QVERIFY2(!shown.isNull(), qPrintable(nom + QStringLiteral(": the text kept moving")));
             const double changed = e2e::meanDifference(shown, avant);

@@ -10,6 +10,7 @@
 #include "runtime/Win1252.h"
 #include "shell/Module1.h"
 #include "shell/frmSommaire.h"
+#include "support/Mouse.h"
 #include "support/TestMain.h"
 
 #include <QAbstractItemView>
@@ -74,17 +75,9 @@ QByteArray airCourt()
     return m;
 }
 
-void mouse(QWidget* w, QEvent::Type type, QPointF pos)
-{
-    const bool down = type == QEvent::MouseButtonPress;
-    QMouseEvent e(type, pos, w->mapToGlobal(pos), Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-void click(QWidget* w, QPointF pos = QPointF(8, 8))
-{
-    mouse(w, QEvent::MouseButtonPress, pos);
-    mouse(w, QEvent::MouseButtonRelease, pos);
-}
+using testsupport::press;
+using testsupport::release;
+void click(QWidget* w, QPointF pos = QPointF(8, 8)) { testsupport::click(w, pos); }
 
 QStringList cases(const frmEtat& f)
 {
@@ -350,9 +343,9 @@ private Q_SLOTS:
         QVERIFY(f.Musique);
         sons.clear();
         if (parLeBouton) {
-            mouse(f.FXShape1, QEvent::MouseButtonPress, QPointF(16, 15));
+            press(f.FXShape1, QPointF(16, 15));
             QCOMPARE(int(f.FXShape1->ButtonLook()), 1);
-            mouse(f.FXShape1, QEvent::MouseButtonRelease, QPointF(16, 15));
+            release(f.FXShape1, QPointF(16, 15));
         } else {
             f.close();
         }

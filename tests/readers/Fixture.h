@@ -5,6 +5,7 @@
 #include "runtime/Win1252.h"
 #include "shell/Module1.h"
 #include "shell/frmSommaire.h"
+#include "support/Mouse.h"
 
 #include <QApplication>
 #include <QColor>
@@ -67,26 +68,12 @@ private:
     QTemporaryDir dir_;
 };
 
-inline void mouse(QWidget* w, QEvent::Type type, QPointF pos, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent e(type, pos, w->mapToGlobal(pos), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
+using testsupport::click;
+using testsupport::mouse;
+using testsupport::moveTo;
+using testsupport::press;
+using testsupport::release;
 inline QPointF middle(QWidget* w) { return QPointF(w->width() / 2.0, w->height() / 2.0); }
-inline void moveTo(QWidget* w, QPointF pos) { mouse(w, QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton); }
 inline void moveTo(QWidget* w) { moveTo(w, middle(w)); }
-inline void press(QWidget* w, QPointF pos, Qt::MouseButton b = Qt::LeftButton)
-{
-    mouse(w, QEvent::MouseButtonPress, pos, b, b);
-}
-inline void release(QWidget* w, QPointF pos, Qt::MouseButton b = Qt::LeftButton)
-{
-    mouse(w, QEvent::MouseButtonRelease, pos, b, Qt::NoButton);
-}
-inline void click(QWidget* w, QPointF pos)
-{
-    press(w, pos);
-    release(w, pos);
-}
 inline void click(QWidget* w) { click(w, middle(w)); }
 }

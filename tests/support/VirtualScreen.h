@@ -24,6 +24,11 @@
 
 namespace e2e {
 
+// How long a window may take to come or go, or the screen to settle, on a
+// machine busy with other tests: a wait returns as soon as its condition
+// holds, so this only bounds a failing run.
+constexpr int kWait = 30000;
+
 // The program built with the tests.
 QString programPath();
 
@@ -70,13 +75,13 @@ public:
     QStringList windowsOf(qint64 pid) const;
     // The first visible window matching the pattern, waiting up to timeoutMs;
     // empty when none appeared.
-    QString waitFor(const QString& pattern, int timeoutMs = 20000) const;
+    QString waitFor(const QString& pattern, int timeoutMs = kWait) const;
     // Waits until no visible window matches the pattern; false if one stayed.
-    bool waitGone(const QString& pattern, int timeoutMs = 20000) const;
+    bool waitGone(const QString& pattern, int timeoutMs = kWait) const;
     // The menu window ("Orbalis") once its picture is painted (the title band
     // above the tiles as in Sommaire/sommaire.gif), so that a click lands on
     // a screen ready for it; empty when it did not come.
-    QString waitForMenu(int timeoutMs = 20000) const;
+    QString waitForMenu(int timeoutMs = kWait) const;
     // A window's place and size as xdotool gives them.
     QRect geometryOf(const QString& window) const;
 
@@ -86,7 +91,7 @@ public:
     // The part of the screen once nothing moves in it any more (the same
     // picture three polls in a row: an opening animation or a text's effect
     // has ended); null when it kept changing for timeoutMs.
-    QImage waitStill(const QRect& r, int timeoutMs = 20000) const;
+    QImage waitStill(const QRect& r, int timeoutMs = kWait) const;
 
     // The pointer to p; returns once the server has moved it.
     void pointer(QPoint p) const;

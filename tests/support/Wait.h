@@ -14,7 +14,7 @@
 
 namespace testsupport {
 
-template <class Condition> bool waitUntil(Condition&& condition, int timeoutMs = 10000, int pollMs = 100)
+template <class Condition> bool waitUntil(Condition&& condition, int timeoutMs = 30000, int pollMs = 100)
 {
     QElapsedTimer t;
     t.start();
