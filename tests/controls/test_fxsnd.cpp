@@ -3,6 +3,7 @@
 #include "runtime/Audio.h"
 #include "runtime/Form.h"
 #include "runtime/SynthSettings.h"
+#include "support/Files.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -100,12 +101,7 @@ QByteArray twoTempoMidi()
     return header(1, 2, 480) + chunk("MTrk", tempoTrack) + chunk("MTrk", notes);
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using testsupport::writeFile;
 
 // The raw output the disk driver has written so far, as 16-bit samples.
 QVector<qint16> outputFrom(qint64 byteOffset)

@@ -10,6 +10,7 @@
 #include "runtime/Win1252.h"
 #include "shell/Module1.h"
 #include "shell/frmSommaire.h"
+#include "support/Files.h"
 #include "support/Mouse.h"
 #include "support/TestMain.h"
 
@@ -45,13 +46,7 @@ QStringList fiche(const QString& nom, const QString& tag, int champs = 17)
 // The values a record puts in boxes 1 to 17.
 QStringList valeurs(const QString& tag) { return fiche(QString(), tag).mid(1); }
 
-void ecrire(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using testsupport::writeFile;
 
 // The data file as the content tool writes it: quoted fields, CRLF.
 QByteArray fichier(const QList<QStringList>& records)
@@ -95,7 +90,7 @@ class TestFiche : public QObject {
 
     void donnees(const QList<QStringList>& records)
     {
-        ecrire(dir.path() + QStringLiteral("/Data/Identité.txt"), fichier(records));
+        writeFile(dir.path() + QStringLiteral("/Data/Identité.txt"), fichier(records));
     }
 
     frmEtat& ouvrir()
@@ -308,7 +303,7 @@ private Q_SLOTS:
     // stops, the one after plays again.
     void aTuneThatEndsLeavesTheIconOn()
     {
-        ecrire(dir.path() + QStringLiteral("/Fiche/Allemagne.mid"), airCourt());
+        writeFile(dir.path() + QStringLiteral("/Fiche/Allemagne.mid"), airCourt());
         auto retirer = qScopeGuard([&] { QFile::remove(dir.path() + QStringLiteral("/Fiche/Allemagne.mid")); });
         frmEtat& f = ouvrir();
         click(f.Image2, QPointF(16, 16));

@@ -5,6 +5,7 @@
 #include "runtime/Win1252.h"
 #include "shell/Module1.h"
 #include "shell/frmSommaire.h"
+#include "support/Files.h"
 #include "support/Mouse.h"
 
 #include <QApplication>
@@ -48,19 +49,10 @@ public:
     // A data file written in Windows-1252, as the program reads them.
     void text(const QString& relative, const QString& content) const
     {
-        QDir().mkpath(QFileInfo(path(relative)).path());
-        QFile f(path(relative));
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(rt::toWin1252(content));
+        testsupport::writeFile(path(relative), rt::toWin1252(content));
     }
 
-    void file(const QString& relative, const QByteArray& bytes) const
-    {
-        QDir().mkpath(QFileInfo(path(relative)).path());
-        QFile f(path(relative));
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
+    void file(const QString& relative, const QByteArray& bytes) const { testsupport::writeFile(path(relative), bytes); }
 
     void remove(const QString& relative) const { QFile::remove(path(relative)); }
 
