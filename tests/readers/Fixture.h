@@ -21,17 +21,10 @@
 namespace lecteurs_test {
 class Fixture {
 public:
-    Fixture()
-    {
-        const QString data = QStringLiteral(ORBALIS_DATA_DIR);
-        for (const char* f :
-             {"Sommaire/sommaire.gif", "Sommaire/sommaire2.gif", "Hspot/Hspot.HSP", "Media/son1.wav", "Media/son2.wav",
-              "Media/son3.wav", "Media/son4.wav", "Media/son5.wav", "Media/son6.wav"}) {
-            const QString name = QString::fromLatin1(f);
-            QDir().mkpath(QFileInfo(path(name)).path());
-            QFile::copy(data + u'/' + name, path(name));
-        }
-    }
+    Fixture() { ok_ = testsupport::copyMenuFiles(QStringLiteral(ORBALIS_DATA_DIR), dir_.path()); }
+
+    // Whether the menu's files could be copied.
+    bool ready() const { return ok_; }
 
     QString root() const { return dir_.path(); }
     QString path(const QString& relative) const { return dir_.path() + u'/' + relative; }
@@ -58,6 +51,7 @@ public:
 
 private:
     QTemporaryDir dir_;
+    bool ok_ = false;
 };
 
 using testsupport::click;

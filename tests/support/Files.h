@@ -12,4 +12,10 @@
 
 namespace testsupport {
 void writeFile(const QString& path, const QByteArray& bytes);
+
+// Copies the menu's own files (its two pictures, its hot spots and its six
+// interface sounds) from the program's data folder into a test's data
+// folder, for a screen under test that goes back to the menu. False when one
+// could not be copied.
+bool copyMenuFiles(const QString& dataFolder, const QString& intoFolder);
 }
