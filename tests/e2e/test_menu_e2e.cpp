@@ -2,8 +2,13 @@
 // the menu window appears at 640×480 with its picture, the hot spot under the
 // pointer lights up, and "Quitter" then "Oui" ends the program with status 0;
 // the about box opens, scrolls, stops at the top by hand and closes on "OK".
+#include "controls/FXLabel.h"
+#include "controls/FXShape.h"
 #include "controls/HotSpotMap.h"
 #include "runtime/Files.h"
+#include "shell/Module1.h"
+#include "shell/frmAbout.h"
+#include "shell/frmSommaire.h"
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
 
@@ -11,11 +16,37 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <memory>
 
 namespace {
-const QPoint kLayer(120, 49);
-const QPoint kQuitter(573 + 21, 432 + 16);
+// Where the menu's and the about box's controls lie, from the screens' own
+// layouts (built here, never shown).
+struct Layout {
+    QPoint layer, quitter, aPropos;  // the menu
+    QRect bar, credits;              // the about box
+    QPoint manuel, ok;
+
+    Layout()
+    {
+        Module1::Chemin = QStringLiteral(ORBALIS_DATA_DIR);
+        frmSommaire menu;
+        layer = menu.FXShape1->geometry().topLeft();
+        quitter = menu.FXShape2->geometry().center();
+        aPropos = menu.FXShape3->geometry().center();
+        frmAbout box;
+        bar = box.findChild<QScrollBar*>()->geometry();
+        credits = box.findChild<FXLabel*>()->geometry();
+        for (const QPushButton* b : box.findChildren<QPushButton*>()) {
+            if (b->text() == QStringLiteral("Défilement manuel"))
+                manuel = b->geometry().center();
+            else if (b->text() == QStringLiteral("&OK"))
+                ok = b->geometry().center();
+        }
+    }
+};
 
 // Mean difference per channel between two same-sized regions.
 double difference(const QImage& a, const QImage& b, const QRect& r)
@@ -27,6 +58,7 @@ double difference(const QImage& a, const QImage& b, const QRect& r)
 class TestMenuE2E : public QObject {
     Q_OBJECT
     e2e::VirtualScreen x;
+    std::unique_ptr<Layout> l;
 
     // Starts the program and waits for its menu window; returns the window's
     // id, empty when none appeared.
@@ -45,7 +77,12 @@ class TestMenuE2E : public QObject {
     QStringList visibleWindows() { return x.visible(QStringLiteral("^Orbalis$")); }
 
 private Q_SLOTS:
-    void initTestCase() { ORBALIS_E2E_START(x, "Xvfb", "xdotool", "import"); }
+    void initTestCase()
+    {
+        ORBALIS_E2E_START(x, "Xvfb", "xdotool", "import");
+        l = std::make_unique<Layout>();
+        QVERIFY(!l->manuel.isNull() && !l->ok.isNull());
+    }
 
     void cleanupTestCase() { x.stop(); }
 
@@ -65,7 +102,7 @@ private Q_SLOTS:
         QCOMPARE(window.size(), QSize(640, 480));
 
         // Its picture is painted: the title band above the layer matches the file.
-        const QRect title(0, 0, 640, kLayer.y() - 2);
+        const QRect title(0, 0, 640, l->layer.y() - 2);
         const auto painted = [&] {
             const QImage shot = x.grab(window);
             return shot.size() == window.size() && difference(shot, picture, title) <= 4;
@@ -73,7 +110,7 @@ private Q_SLOTS:
         QVERIFY2(testsupport::waitUntil(painted), "the menu picture is not shown");
 
         // Hovering hot spot 5 lights it, and it stays lit: the random lighting stopped.
-        const QRect spot = map.spot(5).bounds.toAlignedRect().translated(kLayer).adjusted(4, 4, -4, -4);
+        const QRect spot = map.spot(5).bounds.toAlignedRect().translated(l->layer).adjusted(4, 4, -4, -4);
         x.pointer(window.topLeft() + spot.center() - QPoint(10, 0));
         x.pointer(window.topLeft() + spot.center());
         QImage hovered;
@@ -90,7 +127,7 @@ private Q_SLOTS:
         QVERIFY2(difference(later, hovered, QRect(QPoint(0, 0), window.size())) < 1, "the menu changed after lighting");
 
         // "Quitter", then "Oui" (the default is "Non").
-        x.pointer(window.topLeft() + kQuitter);
+        x.pointer(window.topLeft() + l->quitter);
         x.xdotool({QStringLiteral("click"), QStringLiteral("1")});
         QString question;
         testsupport::waitUntil([&] {
@@ -128,7 +165,7 @@ private Q_SLOTS:
             }
             return {};
         };
-        x.pointer(window.topLeft() + QPoint(19 + 21, 421 + 16));
+        x.pointer(window.topLeft() + l->aPropos);
         x.xdotool({QStringLiteral("click"), QStringLiteral("1")});
         QRect box;
         testsupport::waitUntil([&] { return !(box = aboutBox()).isNull(); });
@@ -136,16 +173,16 @@ private Q_SLOTS:
         QVERIFY(window.contains(box.center()));
 
         // After the opening animation the text scrolls: the bar's thumb leaves the top.
-        const QRect bar = QRect(410, 6, 15, 245).translated(box.topLeft());
+        const QRect bar = l->bar.translated(box.topLeft());
         const QImage barAtTop = x.grab(bar);
         const bool scrolled = testsupport::waitUntil(
             [&] { return difference(x.grab(bar), barAtTop, QRect(QPoint(0, 0), bar.size())) > 2; }, 30000, 250);
         QVERIFY2(scrolled, "the credits did not start scrolling");
 
         // By hand: back at the top, and the text stays still.
-        x.pointer(box.topLeft() + QPoint(10 + 199, 251 + 10));
+        x.pointer(box.topLeft() + l->manuel);
         x.xdotool({QStringLiteral("click"), QStringLiteral("1")});
-        const QRect credits = QRect(9, 7, 400, 244).translated(box.topLeft());
+        const QRect credits = l->credits.translated(box.topLeft());
         QVERIFY2(testsupport::waitUntil(
                      [&] { return difference(x.grab(bar), barAtTop, QRect(QPoint(0, 0), bar.size())) < 2; }),
                  "the bar is not back at the top");
@@ -154,7 +191,7 @@ private Q_SLOTS:
         QVERIFY2(difference(x.grab(bar), barAtTop, QRect(QPoint(0, 0), bar.size())) < 2, "the bar left the top again");
 
         // "OK" closes the box; the menu stays.
-        x.pointer(box.topLeft() + QPoint(351 + 35, 396 + 13));
+        x.pointer(box.topLeft() + l->ok);
         x.xdotool({QStringLiteral("click"), QStringLiteral("1")});
         QVERIFY2(testsupport::waitUntil([&] { return aboutBox().isNull(); }), "the about box did not close");
         QVERIFY(visibleWindows().contains(menu));
