@@ -1,10 +1,18 @@
 // The real program on a virtual X screen: from the menu, each of the five
 // reading screens opens, shows one text when the child asks for it, and goes
 // back to the menu.
+#include "controls/FXLabel.h"
+#include "controls/FXShape.h"
 #include "controls/HotSpotMap.h"
 #include "controls/ImageList.h"
 #include "controls/Toolbar.h"
 #include "readers/Lecteurs.h"
+#include "readers/frmEcole.h"
+#include "readers/frmMode.h"
+#include "readers/frmParlement.h"
+#include "readers/frmTable.h"
+#include "readers/frmUnion.h"
+#include "shell/Module1.h"
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
 
@@ -82,14 +90,24 @@ private Q_SLOTS:
         const QPointF tableau = ecole.spot(5).bounds.center();
         const QPoint spotEcole = kLayerEcole + QPoint(int(tableau.x() * 374 / ecole.size().width()),
                                                       int(tableau.y() * 434 / ecole.size().height()));
+        // Where to click and where the text shows, from the screens' own
+        // layouts (built here, never shown); the text's area inside its label.
+        Module1::Chemin = data;
+        const auto inside = [](const QWidget* w) { return w->geometry().adjusted(6, 6, -6, -6); };
+        const auto centre = [](const QWidget* w) { return w->geometry().center(); };
+        frmParlement parlement;
+        frmEcole ecoleForm;
+        frmMode mode;
+        frmUnion unionForm;
+        frmTable table;
         const QList<Visite> visites = {
-            {"parlement", 0, QPoint(300, 90), QPoint(29 + 30, 99 + 10), QRect(125, 122, 300, 300),
-             QPoint(586 + 16, 432 + 15)},
-            {"ecole", 4, spotEcole, spotEcole, QRect(410, 30, 210, 380), QPoint(593 + 16, 436 + 15)},
-            {"mode", 6, QPoint(-1, -1), toolbarButton(7), QRect(275, 90, 330, 320), toolbarButton(16)},
-            {"union", 7, QPoint(-1, -1), QPoint(38 + 116, 48 + 43), QRect(330, 40, 290, 400),
-             QPoint(13 + 16, 435 + 15)},
-            {"table", 9, QPoint(-1, -1), toolbarButton(7), QRect(402, 62, 200, 380), toolbarButton(16)},
+            {"parlement", 0, QPoint(300, 90), centre(parlement.FXShape2(1)), inside(parlement.FXLTexte),
+             centre(parlement.FXShape3)},
+            {"ecole", 4, spotEcole, spotEcole, inside(ecoleForm.FXLTexte), centre(ecoleForm.FXShape2)},
+            {"mode", 6, QPoint(-1, -1), toolbarButton(7), inside(mode.FXMode), toolbarButton(16)},
+            {"union", 7, QPoint(-1, -1), centre(unionForm.FXShape2(1)), inside(unionForm.FXLTexte),
+             centre(unionForm.FXShape3)},
+            {"table", 9, QPoint(-1, -1), toolbarButton(7), inside(table.FXLabel1), toolbarButton(16)},
         };
 
         QProcess app;
