@@ -3,15 +3,21 @@
 // map opened and replaced by another state's, staying above the map of Europe
 // when that is clicked and above the menu once the map has gone back; then
 // the physical map and the identity sheet, each to a state and back.
+#include "controls/FXShape.h"
 #include "controls/HotSpotMap.h"
+#include "maps/CarteEurope.h"
+#include "maps/frmEtat.h"
 #include "runtime/Files.h"
+#include "shell/Module1.h"
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
+#include <memory>
 
 namespace {
 const QString kData = QStringLiteral(ORBALIS_DATA_DIR);
@@ -39,12 +45,35 @@ QList<QPointF> capitales(const QString& carte)
 }
 
 QImage picture(const QString& path) { return rt::loadPicture(kData + path).convertToFormat(QImage::Format_RGB32); }
+
+// Where the maps' and the identity sheet's controls lie, from the screens'
+// own layouts (built here, never shown).
+struct Layout {
+    QPoint politiqueRetour, physiqueRetour, ficheRetour, liste;
+    QRect listeOuverte, capitale;
+
+    Layout()
+    {
+        Module1::Chemin = kData;
+        frmCrtPolitique politique;
+        frmCrtPhysique physique;
+        frmEtat fiche;
+        politiqueRetour = politique.FXShape2->geometry().center();
+        physiqueRetour = physique.FXShape2->geometry().center();
+        ficheRetour = fiche.FXShape1->geometry().center();
+        liste = fiche.cbpays->geometry().center();
+        // The list drawn open below its box.
+        listeOuverte = QRect(fiche.cbpays->geometry().bottomLeft() + QPoint(0, 3), QSize(120, 60));
+        capitale = fiche.FXFiche[10]->geometry().adjusted(3, 3, -3, -3);
+    }
+};
 }
 
 class TestMapsE2E : public QObject {
     Q_OBJECT
     e2e::VirtualScreen x;
     QProcess wm;
+    std::unique_ptr<Layout> l;
 
     bool waitGone(const QString& name) { return x.waitGone(name, e2e::kWait); }
 
@@ -98,6 +127,7 @@ private Q_SLOTS:
     {
         ORBALIS_E2E_START(x, "Xvfb", "xdotool", "xwininfo", "import");
         QCOMPARE(capitales(QStringLiteral("politique")).size(), 15);
+        l = std::make_unique<Layout>();
     }
 
     void cleanupTestCase()
@@ -204,7 +234,7 @@ private Q_SLOTS:
                  "a click on the map of Europe covered the state's map");
 
         // ">>": the menu comes back, the state's map stays above it.
-        clickAt(p.topLeft() + QPoint(590 + 16, 438 + 15));
+        clickAt(p.topLeft() + l->politiqueRetour);
         QVERIFY2(waitGone(QStringLiteral("^Carte politique de l'Europe$")), "the political map did not close");
         QVERIFY(!x.waitFor(QStringLiteral("^Orbalis$"), e2e::kWait).isEmpty());
         const QRect surMenu = c.intersected(m).adjusted(6, 6, -6, -6);
@@ -244,7 +274,7 @@ private Q_SLOTS:
                           dessus2.topLeft() - c2.topLeft()) < 6);
         clickAt(dessus2.center());
         QVERIFY(waitGone(QStringLiteral("^Carte$")));
-        clickAt(ph.topLeft() + QPoint(592 + 16, 439 + 15));
+        clickAt(ph.topLeft() + l->physiqueRetour);
         QVERIFY2(waitGone(QStringLiteral("^Carte physique de l'Europe$")), "the physical map did not close");
         QVERIFY(!x.waitFor(QStringLiteral("^Orbalis$"), e2e::kWait).isEmpty());
 
@@ -255,13 +285,13 @@ private Q_SLOTS:
         QVERIFY2(!fiche.isEmpty(), "the identity sheet did not open");
         const QRect f = geometryOf(fiche);
         QCOMPARE(f.size(), QSize(640, 480));
-        const QRect capitale(f.topLeft() + QPoint(531 + 3, 197 + 3), QSize(92, 18));  // box 10
+        const QRect capitale = l->capitale.translated(f.topLeft());  // box 10
         QVERIFY(!settled(f).isNull());
         const QImage avant = x.screen();
         // The list, then France with the keyboard's arrows and Enter.
-        clickAt(f.topLeft() + QPoint(455 + 60, 13 + 10));
+        clickAt(f.topLeft() + l->liste);
         // Open when its list is drawn below the box.
-        const QRect liste(f.topLeft() + QPoint(455, 36), QSize(120, 60));
+        const QRect liste = l->listeOuverte.translated(f.topLeft());
         QVERIFY2(testsupport::waitUntil(
                      [&] { return difference(x.screen(), liste.topLeft(), avant, liste.topLeft(), liste.size()) > 3; }),
                  "the list did not open");
@@ -276,7 +306,7 @@ private Q_SLOTS:
             },
             e2e::kWait, 150);
         QVERIFY2(change >= 3, "the capital's box did not change for France");
-        clickAt(f.topLeft() + QPoint(582 + 16, 434 + 15));
+        clickAt(f.topLeft() + l->ficheRetour);
         QVERIFY2(waitGone(QStringLiteral("^Carte d'identité des Pays de l'Union européenne$")),
                  "the identity sheet did not close");
         QVERIFY(!x.waitFor(QStringLiteral("^Orbalis$"), e2e::kWait).isEmpty());
