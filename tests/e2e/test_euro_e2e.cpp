@@ -6,6 +6,7 @@
 #include "controls/ImageList.h"
 #include "controls/Toolbar.h"
 #include "euro/frmEuro.h"
+#include "euro/frmEuro2.h"
 #include "runtime/Files.h"
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QPushButton>
 #include <functional>
 
 namespace {
@@ -123,7 +125,8 @@ private Q_SLOTS:
         QCOMPARE(textRect.size(), QSize(640, 480));
         // Centred on the 1024×768 screen.
         QVERIFY(std::abs(textRect.center().x() - 512) <= 1 && std::abs(textRect.center().y() - 384) <= 1);
-        const QRect label = QRect(0, 0, 580, 480).translated(textRect.topLeft());
+        frmEuro2 textLayout;
+        const QRect label = textLayout.FXLabel1->geometry().translated(textRect.topLeft());
         const QImage background = rt::loadPicture(data + QStringLiteral("\\Euro\\Fond.gif"))
                                       .convertToFormat(QImage::Format_RGB32)
                                       .copy(QRect(QPoint(0, 0), label.size()));
@@ -135,7 +138,7 @@ private Q_SLOTS:
                      return !settled.isNull() && e2e::meanDifference(settled, background) > 6;
                  }),
                  "the euro text did not settle in its window");
-        x.clickAt(textRect.topLeft() + QPoint(8790 / 15 + 23, 6480 / 15 + 18));
+        x.clickAt(textRect.topLeft() + textLayout.Command1->geometry().center());
         QVERIFY2(waitGone(text, QStringLiteral("Euro ?")), "\">>\" did not close the text window");
 
         // "Retour", "Oui": the menu again.
