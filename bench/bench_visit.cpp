@@ -16,6 +16,7 @@
 // bench/memory/visit.sh.
 #include "anthem/BoutonBascule.h"
 #include "anthem/frmMusic.h"
+#include "app/Registre.h"
 #include "controls/FXShape.h"
 #include "controls/HotSpotMap.h"
 #include "controls/ImageList.h"
@@ -154,8 +155,9 @@ public:
         m_ = x_.geometryOf(menu_);
         QThread::msleep(1000);
         const controls::HotSpotMap map = controls::HotSpotMap::load(kData + QStringLiteral("\\Hspot\\Hspot.HSP"));
-        for (int h = 0; h < 12; ++h)
-            tiles_[h] = m_.topLeft() + kLayer + map.spot(h).bounds.center().toPoint();
+        tiles_.assign(app::ecrans().size(), QPoint());
+        for (int h = 0; h < int(tiles_.size()); ++h)
+            tiles_[std::size_t(h)] = m_.topLeft() + kLayer + map.spot(h).bounds.center().toPoint();
         note(steps, QStringLiteral("menu"));
 
         const std::vector<std::pair<const char*, std::function<bool()>>> screens = {
@@ -247,8 +249,8 @@ private:
     void click(QPoint p) { x_.clickAt(p); }
     void open(int h)
     {
-        x_.pointer(tiles_[h] - QPoint(6, 0));
-        click(tiles_[h]);
+        x_.pointer(tiles_[std::size_t(h)] - QPoint(6, 0));
+        click(tiles_[std::size_t(h)]);
     }
     void moveThrough(QPoint from, QPoint to)
     {
@@ -454,7 +456,7 @@ private:
     qint64 pid_ = 0;
     QString menu_, last_, smapsTo_;
     QRect m_;
-    QPoint tiles_[12];
+    std::vector<QPoint> tiles_;  // the menu's tiles on the screen, one a screen
 };
 
 // The bare Qt window, shown for seconds; its peak memory in MiB.

@@ -13,7 +13,7 @@ PKGS=(
   xvfb xauth xdotool x11-utils imagemagick sox openbox
   fluidsynth fluid-soundfont-gm abcmidi espeak-ng ffmpeg
   clang-format clang libclang-rt-14-dev
-  appstream desktop-file-utils file man-db
+  appstream desktop-file-utils file man-db lintian
 )
 
 missing=()

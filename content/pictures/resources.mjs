@@ -178,33 +178,18 @@ function parlement() {
   writePng('src/readers/images/parlement.png', svgDoc(640, 480, b), 640, 480);
 }
 
-// The identity sheet, 640 x 480: a light card with a white panel under each
-// of the seventeen boxes, the video's frame, and the sheet's corners clear
-// for the list, the music icon and the return button. Rectangles in pixels.
-export const FICHE_BOXES = [
-  [334, 30, 58, 22], [570, 49, 58, 22], [565, 82, 62, 22], [414, 50, 100, 18], [296, 73, 60, 20],
-  [15, 111, 302, 49], [323, 116, 305, 59], [19, 180, 303, 46], [325, 196, 204, 35], [531, 197, 98, 24],
-  [114, 228, 207, 43], [391, 234, 238, 22], [98, 337, 532, 43], [12, 272, 308, 62], [327, 273, 303, 62],
-  [74, 382, 554, 42], [75, 426, 488, 42],
-];
+// The identity sheet, 640 x 480, which the quiz shares: a light card in a
+// blue frame with a faint ring of stars, and nothing drawn where either
+// screen puts its controls (the sheet's value boxes and the quiz's boxes
+// draw their own panels), so neither shows an empty box.
 function fiche() {
-  let b = '<defs><linearGradient id="card" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#fffdf3"/><stop offset="1" stop-color="#eef4ff"/></linearGradient></defs>';
+  let b = '<defs><linearGradient id="card" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#fffdf3"/><stop offset="1" stop-color="#eaf1ff"/></linearGradient></defs>';
   b += rect(0, 0, 640, 480, { fill: '#1f4fbf' });
-  b += rect(3, 3, 634, 474, { r: 14, fill: 'url(#card)', stroke: '#ffd21f', sw: 2 });
-  b += starRing(460, 300, 150, 14, '#1f4fbf', { opacity: 0.06 });
-  // The video's frame, like a photo on an identity card.
-  b += rect(7, 8, 104, 80, { r: 6, fill: '#0a2a8a', stroke: '#ffd21f', sw: 2 });
-  b += rect(118, 5, 200, 20, { r: 10, fill: '#1f4fbf', opacity: 0.9 });
-  for (let k = 0; k < 12; k++) b += star(128 + k * 16.4, 15, 5);
-  // The boxes tinted by theme: people, languages and beliefs, the state,
-  // trade, the land.
-  const tint = ['#fff6cc', '#fff6cc', '#fff6cc', '#fff6cc', '#fff6cc', '#e3f5dc', '#e3f5dc', '#e3f5dc',
-    '#e2ecff', '#e2ecff', '#e2ecff', '#e2ecff', '#ffe9d6', '#ffe9d6', '#ffe9d6', '#e3f5dc', '#e3f5dc'];
-  const edge = { '#fff6cc': '#e0b400', '#e3f5dc': '#5fae4f', '#e2ecff': '#6f95d8', '#ffe9d6': '#e08a3c' };
-  FICHE_BOXES.forEach(([x, y, w, h], i) => {
-    b += rect(x - 2, y - 1, w + 4, h + 4, { r: 5, fill: '#000000', opacity: 0.08 });
-    b += rect(x - 2, y - 2, w + 4, h + 4, { r: 5, fill: tint[i], stroke: edge[tint[i]], sw: 1.2 });
-  });
+  for (let k = 0; k < 40; k++) b += star(8 + k * 16.2, 475.5, 2.6, '#ffd21f', { opacity: 0.8 });
+  b += rect(3, 3, 634, 467, { r: 14, fill: 'url(#card)', stroke: '#ffd21f', sw: 2 });
+  b += starRing(320, 236, 170, 16, '#1f4fbf', { opacity: 0.06 });
+  b += starRing(320, 236, 120, 9, '#e8c44a', { opacity: 0.12 });
+  b += circle(320, 236, 146, { stroke: '#1f4fbf', sw: 1.5, opacity: 0.05 });
   writeGif('data/Fiche/fichetat.gif', svgDoc(640, 480, b), 640, 480);
 }
 

@@ -5,6 +5,10 @@ import {
   STATES, svgDoc, text, rect, circle, star, starRing, cloud, blueSky, flag, emoji, emojiAt, writeGif, writeText,
   fitSize, rng, f1,
 } from './lib.mjs';
+import { COSTUMES, child, scenery } from './costumes.mjs';
+import { DISHES } from './dishes.mjs';
+import { coinMotif } from './coins.mjs';
+import { drawSchoolObject, blackboard } from './school.mjs';
 
 const nameOf = Object.fromEntries(STATES.map(([k, n, c]) => [n, c]));
 
@@ -12,9 +16,9 @@ const nameOf = Object.fromEntries(STATES.map(([k, n, c]) => [n, c]));
 // Metal tones for the engraved motifs: a motif is turned to grey and tinted
 // from the metal's dark to its light tone, with a shadow below its edge.
 const METALS = {
-  gold: { light: '#ffe9a0', mid: '#e2b33a', dark: '#8a6410', lo: [0.42, 0.3, 0.05], hi: [1, 0.9, 0.55] },
-  silver: { light: '#ffffff', mid: '#c9ced6', dark: '#6d737c', lo: [0.36, 0.38, 0.42], hi: [0.97, 0.98, 1] },
-  copper: { light: '#ffc9a6', mid: '#c8713f', dark: '#6e3210', lo: [0.4, 0.17, 0.06], hi: [1, 0.74, 0.58] },
+  gold: { light: '#ffe9a0', mid: '#e2b33a', dark: '#8a6410', lo: [0.32, 0.22, 0.03], hi: [1, 0.9, 0.55] },
+  silver: { light: '#ffffff', mid: '#c9ced6', dark: '#6d737c', lo: [0.26, 0.28, 0.32], hi: [0.97, 0.98, 1] },
+  copper: { light: '#ffc9a6', mid: '#c8713f', dark: '#6e3210', lo: [0.3, 0.12, 0.04], hi: [1, 0.74, 0.58] },
 };
 function metalFilters() {
   let s = '';
@@ -31,33 +35,6 @@ function metalFilters() {
   return s;
 }
 
-// The Irish harp, in a 36-unit box like an emoji, drawn for the coins.
-function harp(x, y, size, filter) {
-  const k = size / 36;
-  let strings = '';
-  for (let i = 0; i < 7; i++) {
-    const sx = 11 + i * 2.6, top = 9 + i * 1.6 - (i > 4 ? (i - 4) * 1.5 : 0);
-    strings += `<line x1="${sx}" y1="${top}" x2="${sx}" y2="${29 - i * 1.7}" stroke="#555" stroke-width="0.7"/>`;
-  }
-  return `<g transform="translate(${f1(x)} ${f1(y)}) scale(${k})" filter="url(#${filter})">` +
-    '<path d="M8 32 L8 8 Q8 4 12 5 Q20 8 26 4 Q30 2 30 6 Q28 12 10 32 Z" fill="none" stroke="#333" stroke-width="3" stroke-linejoin="round"/>' +
-    `${strings}</g>`;
-}
-
-// A motif: an emoji code, 'harp', or letters under a crown (the sovereign's
-// monogram, where the real coins show a face).
-function motif(m, cx, cy, size, metal) {
-  const f = `eng-${metal}`;
-  if (m === 'harp') return harp(cx - size / 2, cy - size / 2, size, f);
-  if (m.startsWith('crown:')) {
-    const letter = m.slice(6);
-    return emojiAt('1f451', cx, cy - size * 0.22, size * 0.6, { filter: f }) +
-      `<g filter="url(#${f})">${text(cx, cy + size * 0.42, letter, { size: size * 0.42, fill: '#444', bold: true })}</g>`;
-  }
-  if (m.startsWith('text:')) return `<g filter="url(#${f})">${text(cx, cy + size * 0.16, m.slice(5), { size: size * 0.45, fill: '#444' })}</g>`;
-  return emojiAt(m, cx, cy, size, { filter: f });
-}
-
 // A coin: 2 € gold centre in a silver ring, 1 € the other way round, the
 // 10 to 50 cent coins gold, the 1 to 5 cent coins copper; twelve stars on the
 // ring as on every national side.
@@ -68,26 +45,33 @@ function coin(cx, cy, r, kind, m) {
   s += circle(cx, cy, r - 3, { stroke: METALS[outer].light, sw: 1, opacity: 0.7 });
   const ri = kind.startsWith('e') ? r * 0.68 : r * 0.8;
   if (kind.startsWith('e')) s += circle(cx, cy, ri, { fill: `url(#face-${inner})`, stroke: METALS[inner].dark, sw: 1 });
-  s += starRing(cx, cy, r * 0.86, r * 0.065, METALS[outer].dark, { opacity: 0.85 });
-  s += motif(m, cx, cy, ri * 1.25, inner);
+  // Belgium's coins of 2002 carry the King's crowned monogram on the ring,
+  // among the stars: the ring turns half a step to leave it the top.
+  const ring = starRing(cx, cy, r * 0.86, r * 0.065, METALS[outer].dark, { opacity: 0.85 });
+  if (m === 'albert') {
+    s += `<g transform="rotate(15 ${cx} ${cy})">${ring}</g>` + coinMotif('crownA', cx, cy - r * 0.85, r * 0.13, outer);
+  } else {
+    s += ring;
+  }
+  s += coinMotif(m, cx, cy, ri * 0.92, inner);
   return s;
 }
 
 // The twelve euro states, their coins' themes (2 €, 1 €, 20 cents, 5 cents)
 // and how the title names them.
 const EURO = [
-  ['Allemagne', "de l'Allemagne", ['1f985', '1f985', '1f3db', '1f33f']],
-  ['Autriche', "de l'Autriche", ['1f54a', '1f3bc', '26ea', '1f33c']],
-  ['Belgique', 'de la Belgique', ['crown:A', 'crown:A', 'crown:A', 'crown:A']],
-  ['Espagne', "de l'Espagne", ['1f451', '1f451', '2712', '26ea']],
-  ['Finlande', 'de la Finlande', ['1f33c', '1f9a2', '1f981', '1f981']],
-  ['France', 'de la France', ['1f333', '1f333', '1f33e', 'text:RF']],
-  ['Grèce', 'de la Grèce', ['1f402', '1f989', '1f3db', '26f5']],
+  ['Allemagne', "de l'Allemagne", ['eagle', 'eagle', 'brandenburg', 'oak']],
+  ['Autriche', "de l'Autriche", ['suttner', 'mozart', 'belvedere', 'primula']],
+  ['Belgique', 'de la Belgique', ['albert', 'albert', 'albert', 'albert']],
+  ['Espagne', "de l'Espagne", ['king', 'king', 'cervantes', 'santiago']],
+  ['Finlande', 'de la Finlande', ['cloudberry', 'swans', 'lion', 'lion']],
+  ['France', 'de la France', ['tree', 'tree', 'semeuse', 'marianne']],
+  ['Grèce', 'de la Grèce', ['europa', 'owl', 'kapodistrias', 'tanker']],
   ['Irlande', "de l'Irlande", ['harp', 'harp', 'harp', 'harp']],
-  ['Italie', "de l'Italie", ['2712', '1f3f0', '1f40e', '1f3df']],
-  ['Luxembourg', 'du Luxembourg', ['crown:L', 'crown:L', 'crown:L', 'crown:L']],
-  ['Pays-Bas', 'des Pays-Bas', ['crown:B', 'crown:B', 'crown:B', 'crown:B']],
-  ['Portugal', 'du Portugal', ['1f3f0', '1f3f0', '1f6e1', '1f3f0']],
+  ['Italie', "de l'Italie", ['dante', 'vitruvian', 'boccioni', 'colosseum']],
+  ['Luxembourg', 'du Luxembourg', ['henri', 'henri', 'henri20', 'henri20']],
+  ['Pays-Bas', 'des Pays-Bas', ['beatrix', 'beatrix', 'beatrix', 'beatrix']],
+  ['Portugal', 'du Portugal', ['seal1144', 'seal1144', 'seal1142', 'seal1134']],
 ];
 export const EURO_KEYS = EURO.map(([k]) => k);
 
@@ -153,108 +137,7 @@ function fond() {
 }
 
 // --------------------------------------------------------------- children
-// A child in costume, drawn in a 100 x 220 box from (x, y), scale s. c gives
-// the colours and the parts of the costume.
-function child(x, y, s, c) {
-  const skin = c.skin || '#ffd9b8', hair = c.hair || '#7a4a21';
-  let g = '';
-  // Long hair and braids lie behind the head.
-  if (c.hairStyle === 'long') g += `<path d="M27 36 Q26 78 34 84 L66 84 Q74 78 73 36 Z" fill="${hair}"/>`;
-  if (c.hairStyle === 'braids') g += `<path d="M28 40 Q22 70 26 88" stroke="${hair}" stroke-width="9" fill="none" stroke-linecap="round"/><path d="M72 40 Q78 70 74 88" stroke="${hair}" stroke-width="9" fill="none" stroke-linecap="round"/>` +
-    circle(26, 90, 4, { fill: c.ribbon || '#e23b3b' }) + circle(74, 90, 4, { fill: c.ribbon || '#e23b3b' });
-  // Legs and shoes.
-  const legs = c.legs || skin;
-  g += rect(38, 150, 9, 56, { fill: legs }) + rect(53, 150, 9, 56, { fill: legs });
-  if (c.clogs) g += '<path d="M30 204 Q30 196 40 197 L48 199 L48 212 L32 212 Q28 210 30 204 Z" fill="#f2c94c" stroke="#a87800"/><path d="M70 204 Q70 196 60 197 L52 199 L52 212 L68 212 Q72 210 70 204 Z" fill="#f2c94c" stroke="#a87800"/>';
-  else g += `<ellipse cx="41" cy="208" rx="9" ry="5" fill="${c.shoes || '#3a2a1a'}"/><ellipse cx="59" cy="208" rx="9" ry="5" fill="${c.shoes || '#3a2a1a'}"/>`;
-  // Lower garment.
-  const lower = c.lower || 'skirt', lc = c.lowerColour || '#1f4fbf';
-  if (lower === 'skirt') g += `<path d="M30 104 L70 104 L84 170 Q50 178 16 170 Z" fill="${lc}"/>`;
-  if (lower === 'trousers') g += rect(34, 104, 15, 100, { fill: lc }) + rect(51, 104, 15, 100, { fill: lc });
-  if (lower === 'shorts') g += rect(33, 104, 16, 52, { fill: lc, r: 2 }) + rect(51, 104, 16, 52, { fill: lc, r: 2 });
-  if (lower === 'kilt') {
-    g += `<path d="M31 104 L69 104 L74 156 L26 156 Z" fill="${lc}"/>`;
-    for (const dx of [34, 44, 54, 64]) g += rect(dx, 104, 2.4, 52, { fill: c.check || '#1e6b27', opacity: 0.7 });
-    for (const dy of [116, 132, 148]) g += rect(27, dy, 46, 2.4, { fill: c.check || '#1e6b27', opacity: 0.7 });
-  }
-  if (lower === 'fustanella') {
-    g += '<path d="M31 104 L69 104 L80 156 L20 156 Z" fill="#ffffff" stroke="#c9ced6"/>';
-    for (let k = 0; k < 7; k++) g += `<line x1="${36 + k * 5}" y1="106" x2="${24 + k * 9}" y2="155" stroke="#c9ced6" stroke-width="1"/>`;
-  }
-  if (c.dots) for (const [dx, dy] of [[30, 130], [45, 120], [60, 132], [38, 152], [55, 150], [70, 155], [25, 160], [48, 165]]) g += circle(dx, dy, 3, { fill: c.dots });
-  if (c.hem) g += `<path d="M17 166 Q50 174 83 166 L84 171 Q50 179 16 171 Z" fill="${c.hem}"/>`;
-  if (c.apron) {
-    g += `<path d="M38 104 L62 104 L66 162 L34 162 Z" fill="${c.apron}"/>`;
-    if (c.apronStripes) for (let k = 0; k < 5; k++) g += rect(35 + k * 0.8, 112 + k * 10, 30 - k * 1.6 + k * 1.6, 4, { fill: c.apronStripes[k % c.apronStripes.length] });
-  }
-  // Arms, upper garment, vest.
-  const top = c.top || '#ffffff';
-  g += `<path d="M30 62 Q18 70 16 104" stroke="${c.sleeves || top}" stroke-width="11" fill="none" stroke-linecap="round"/><path d="M70 62 Q82 70 84 104" stroke="${c.sleeves || top}" stroke-width="11" fill="none" stroke-linecap="round"/>`;
-  g += circle(16, 108, 6, { fill: skin }) + circle(84, 108, 6, { fill: skin });
-  g += `<path d="M30 58 Q50 52 70 58 L70 108 L30 108 Z" fill="${top}"/>`;
-  if (c.stripes) for (let k = 0; k < 5; k++) g += rect(30, 64 + k * 9, 40, 4, { fill: c.stripes });
-  if (c.vest) g += `<path d="M30 58 L42 58 L46 108 L30 108 Z M70 58 L58 58 L54 108 L70 108 Z" fill="${c.vest}"/>`;
-  if (c.bodice) g += `<path d="M34 74 L66 74 L66 106 L34 106 Z" fill="${c.bodice}"/>` + `<path d="M44 78 L56 84 L44 90 L56 96 L44 102" stroke="${c.lace || '#ffffff'}" stroke-width="1.5" fill="none"/>`;
-  if (c.braces) g += `<path d="M38 58 L40 106 M62 58 L60 106 M39 80 L61 80" stroke="${c.braces}" stroke-width="4" fill="none"/>`;
-  if (c.sash) g += `<path d="M30 62 L70 100" stroke="${c.sash}" stroke-width="7"/>`;
-  if (c.collar) g += `<path d="M38 56 L50 68 L62 56 Z" fill="${c.collar}"/>`;
-  if (c.scarf) g += `<path d="M36 56 Q50 70 64 56 L62 62 Q50 76 38 62 Z" fill="${c.scarf}"/>`;
-  // Head: round face, dot eyes, a smile, rosy cheeks; no one in particular.
-  g += rect(45, 52, 10, 8, { fill: skin });
-  g += circle(50, 36, 21, { fill: skin });
-  g += circle(42.5, 37, 2.4, { fill: '#2a2a2a' }) + circle(57.5, 37, 2.4, { fill: '#2a2a2a' });
-  g += circle(38, 44, 3.5, { fill: '#ff8a8a', opacity: 0.55 }) + circle(62, 44, 3.5, { fill: '#ff8a8a', opacity: 0.55 });
-  g += '<path d="M43.5 45 Q50 51 56.5 45" stroke="#8a3a2a" stroke-width="2" fill="none" stroke-linecap="round"/>';
-  // Hair on top, then the headwear.
-  if (c.hairStyle !== 'none') g += `<path d="M29 34 Q30 13 50 14 Q70 13 71 34 Q64 24 50 25 Q37 24 29 34 Z" fill="${hair}"/>`;
-  const hat = c.hat;
-  if (hat === 'beret') g += `<ellipse cx="48" cy="17" rx="21" ry="7" fill="${c.hatColour || '#1a1a4a'}"/>` + circle(48, 10, 2.5, { fill: c.hatColour || '#1a1a4a' });
-  if (hat === 'coiffe') g += '<path d="M34 18 Q36 -8 50 -6 Q64 -8 66 18 Q58 12 50 14 Q42 12 34 18 Z" fill="#ffffff" stroke="#c9ced6"/>';
-  if (hat === 'volendam') g += '<path d="M26 40 Q22 8 50 6 Q78 8 74 40 Q82 22 88 18 Q82 42 72 46 Q74 20 50 18 Q26 20 28 46 Q18 42 12 18 Q18 22 26 40 Z" fill="#ffffff" stroke="#c9ced6"/>';
-  if (hat === 'tyrol') g += `<path d="M28 20 Q30 4 50 4 Q70 4 72 20 Z" fill="${c.hatColour || '#3e5a2a'}"/>` + rect(24, 18, 52, 5, { r: 2, fill: c.hatColour || '#3e5a2a' }) + `<path d="M64 8 Q72 -6 76 -10" stroke="#e23b3b" stroke-width="2.5" fill="none"/>`;
-  if (hat === 'flowers') for (let k = 0; k < 5; k++) g += circle(32 + k * 9, 16 - (k === 2 ? 3 : k % 2 ? 1.5 : 0), 4.5, { fill: ['#e23b3b', '#ffd21f', '#ffffff', '#ffd21f', '#e23b3b'][k] });
-  if (hat === 'fez') g += `<path d="M36 18 L38 0 L62 0 L64 18 Z" fill="${c.hatColour || '#c8321e'}"/><path d="M62 2 Q70 8 66 20" stroke="#1a1a1a" stroke-width="2" fill="none"/>`;
-  if (hat === 'cap') g += `<path d="M29 22 Q30 6 50 6 Q70 6 71 22 Z" fill="${c.hatColour || '#1e6b27'}"/>` + `<path d="M60 20 Q76 18 82 24 L64 24 Z" fill="${c.hatColour || '#1e6b27'}"/>`;
-  if (hat === 'scarf') g += `<path d="M27 36 Q26 10 50 10 Q74 10 73 36 Q66 18 50 19 Q34 18 27 36 Z" fill="${c.hatColour || '#e23b3b'}"/>` + circle(50, 12, 3, { fill: '#ffd21f' });
-  if (hat === 'crownflowers') g += `<path d="M28 22 Q50 4 72 22" stroke="#3aa845" stroke-width="5" fill="none"/>` + [30, 40, 50, 60, 70].map((xx, k) => circle(xx, 22 - (k === 2 ? 8 : k % 2 ? 5 : 0), 4, { fill: ['#ffffff', '#ffd21f', '#ffffff', '#ffd21f', '#ffffff'][k] })).join('');
-  if (hat === 'bonnet') g += `<path d="M29 30 Q28 6 50 6 Q72 6 71 30 Z" fill="${c.hatColour || '#1f4fbf'}"/>` + circle(50, 5, 5, { fill: '#ffffff' }) + rect(28, 26, 44, 6, { r: 3, fill: '#ffffff' });
-  if (c.hold) g += emojiAt(c.hold, c.holdLeft ? 14 : 86, 102, 26);
-  return `<g transform="translate(${f1(x)} ${f1(y)}) scale(${s})">${g}</g>`;
-}
-
-// Two children per state, a girl and a boy, in costumes of the state.
-const COSTUMES = {
-  Allemagne: [{ hairStyle: 'braids', hair: '#e0b040', top: '#ffffff', bodice: '#1e6b27', lowerColour: '#2a5fd0', apron: '#f7a6c0', hem: '#ffffff' },
-    { hair: '#8a5a2a', top: '#ffffff', lower: 'shorts', lowerColour: '#7a4a21', braces: '#5a3412', legs: '#ffffff', hat: 'tyrol', hatColour: '#3e5a2a' }],
-  Autriche: [{ hairStyle: 'braids', hair: '#8a5a2a', top: '#ffffff', bodice: '#c8321e', lowerColour: '#e23b3b', apron: '#4e8fe0', ribbon: '#ffffff' },
-    { hair: '#3a2a1a', top: '#ffffff', lower: 'shorts', lowerColour: '#5a3412', braces: '#3e5a2a', vest: '#3e5a2a', legs: '#ffffff', hat: 'tyrol', hatColour: '#1a3a1a' }],
-  Belgique: [{ hairStyle: 'long', hair: '#e0b040', top: '#ffffff', collar: '#ffffff', lowerColour: '#1a1a1a', apron: '#ffffff', hat: 'coiffe', hold: '1f9c7' },
-    { hair: '#3a2a1a', top: '#ffd21f', lower: 'trousers', lowerColour: '#e23b3b', sash: '#1a1a1a', hat: 'bonnet', hatColour: '#e23b3b' }],
-  Danemark: [{ hairStyle: 'long', hair: '#f2d27a', top: '#ffffff', bodice: '#c8321e', lowerColour: '#c8321e', apron: '#ffffff', hat: 'bonnet', hatColour: '#c8321e', hem: '#ffd21f' },
-    { hair: '#f2d27a', top: '#ffffff', vest: '#c8321e', lower: 'trousers', lowerColour: '#ffd21f', legs: '#ffffff', hat: 'cap', hatColour: '#c8321e' }],
-  Espagne: [{ hairStyle: 'long', hair: '#2a1a10', top: '#e23b3b', sleeves: '#e23b3b', lowerColour: '#e23b3b', dots: '#ffffff', hem: '#1a1a1a', hat: 'flowers', hold: '1f338' },
-    { hair: '#2a1a10', top: '#ffffff', vest: '#1a1a1a', sash: '#e23b3b', lower: 'trousers', lowerColour: '#1a1a1a', hat: 'beret', hatColour: '#1a1a1a' }],
-  Finlande: [{ hairStyle: 'braids', hair: '#f2d27a', top: '#ffffff', bodice: '#2a5fd0', lowerColour: '#2a5fd0', apronStripes: ['#e23b3b', '#ffd21f', '#2a5fd0'], apron: '#ffffff', hat: 'scarf', hatColour: '#e23b3b', ribbon: '#2a5fd0' },
-    { hair: '#f2d27a', top: '#2a5fd0', sleeves: '#2a5fd0', stripes: '#e23b3b', lower: 'trousers', lowerColour: '#1f3a7a', hat: 'bonnet', hatColour: '#e23b3b' }],
-  France: [{ hairStyle: 'long', hair: '#7a4a21', top: '#1a1a4a', collar: '#ffffff', lowerColour: '#1a1a4a', apron: '#ffffff', hat: 'coiffe', hold: '1f956' },
-    { hair: '#3a2a1a', top: '#ffffff', stripes: '#1f3a9a', lower: 'trousers', lowerColour: '#1a1a4a', scarf: '#e23b3b', hat: 'beret' }],
-  'Royaume-Uni': [{ hairStyle: 'long', hair: '#c86a2a', top: '#ffffff', vest: '#1a3a7a', lower: 'kilt', lowerColour: '#c8321e', check: '#1a3a7a', legs: '#ffffff', hat: 'none' },
-    { hair: '#e0b040', top: '#ffffff', vest: '#1a3a1a', sash: '#1e6b27', lower: 'kilt', lowerColour: '#1e6b27', check: '#1a3a7a', legs: '#ffffff', hat: 'beret', hatColour: '#1a3a7a' }],
-  Grèce: [{ hairStyle: 'long', hair: '#2a1a10', top: '#ffffff', vest: '#1f4fbf', lowerColour: '#1f4fbf', apron: '#ffffff', hem: '#ffd21f', hat: 'scarf', hatColour: '#ffffff' },
-    { hair: '#2a1a10', top: '#ffffff', vest: '#1f4fbf', lower: 'fustanella', legs: '#ffffff', shoes: '#c8321e', hat: 'fez', hatColour: '#c8321e' }],
-  Irlande: [{ hairStyle: 'long', hair: '#c86a2a', top: '#1e8f2e', sleeves: '#1e8f2e', lowerColour: '#1e8f2e', hem: '#ffd21f', collar: '#ffffff', hold: '2618' },
-    { hair: '#c86a2a', top: '#ffffff', vest: '#1e8f2e', lower: 'trousers', lowerColour: '#3a5a2a', hat: 'cap', hatColour: '#1e8f2e' }],
-  Italie: [{ hairStyle: 'long', hair: '#3a2a1a', top: '#ffffff', bodice: '#c8321e', lowerColour: '#1e8f2e', apron: '#ffffff', hem: '#c8321e', hat: 'flowers', hold: '1f33b' },
-    { hair: '#3a2a1a', top: '#ffffff', vest: '#c8321e', lower: 'trousers', lowerColour: '#1e6b27', scarf: '#ffffff', hat: 'beret', hatColour: '#c8321e' }],
-  Luxembourg: [{ hairStyle: 'braids', hair: '#8a5a2a', top: '#ffffff', bodice: '#37b6e6', lowerColour: '#e23b3b', apron: '#ffffff', ribbon: '#37b6e6' },
-    { hair: '#8a5a2a', top: '#37b6e6', vest: '#e23b3b', lower: 'trousers', lowerColour: '#1a1a4a', hat: 'cap', hatColour: '#e23b3b' }],
-  'Pays-Bas': [{ hairStyle: 'none', top: '#1a1a4a', bodice: '#e23b3b', lowerColour: '#1a1a4a', apron: '#37b6e6', clogs: true, hat: 'volendam', hold: '1f337' },
-    { hair: '#f2d27a', top: '#1a1a4a', lower: 'trousers', lowerColour: '#1a1a4a', clogs: true, scarf: '#e23b3b', hat: 'cap', hatColour: '#1a1a1a' }],
-  Portugal: [{ hairStyle: 'long', hair: '#2a1a10', top: '#ffffff', bodice: '#1a1a1a', lowerColour: '#c8321e', apron: '#1a1a1a', hem: '#ffd21f', hat: 'scarf', hatColour: '#c8321e', hold: '1f9e1' },
-    { hair: '#2a1a10', top: '#ffffff', vest: '#1a1a1a', sash: '#c8321e', lower: 'trousers', lowerColour: '#1a1a1a', hat: 'bonnet', hatColour: '#1e8f2e' }],
-  Suède: [{ hairStyle: 'braids', hair: '#f2d27a', top: '#ffffff', bodice: '#e23b3b', lowerColour: '#1a3a9a', apronStripes: ['#ffd21f', '#e23b3b', '#1e8f2e', '#2a5fd0'], apron: '#ffffff', hat: 'crownflowers', ribbon: '#ffd21f' },
-    { hair: '#f2d27a', top: '#ffffff', vest: '#2a5fd0', lower: 'shorts', lowerColour: '#ffd21f', legs: '#e23b3b', hat: 'cap', hatColour: '#2a5fd0' }],
-};
+// The children in costume are drawn in costumes.mjs.
 
 function meadow(w, h, horizon, seed) {
   let s = `<defs><linearGradient id="sky${w}" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#7cc4f5"/><stop offset="1" stop-color="#d9f0ff"/></linearGradient></defs>`;
@@ -269,7 +152,7 @@ function meadow(w, h, horizon, seed) {
 function costumes() {
   for (const [, name, code] of STATES) {
     const [girl, boy] = COSTUMES[name];
-    let b = meadow(233, 429, 250, name.length * 7);
+    let b = meadow(233, 429, 250, name.length * 7) + scenery(name, 233, 250);
     // The state's flag on a pole, and its name on a ribbon.
     b += rect(196, 40, 3, 120, { fill: '#8a6a4a' }) + flag(code, 160, 42, 36, 27, '#333', 1);
     b += rect(14, 8, 138, 28, { r: 14, fill: '#1f4fbf', stroke: '#ffd21f', sw: 2 });
@@ -292,7 +175,7 @@ function personnages() {
   pick.forEach(([name, who], i) => {
     const col = i % 3, row = Math.floor(i / 3);
     // Inside the costume picture's area (2, 51, 233 x 429), which covers them.
-    b += child(4 + col * 76, 70 + row * 200, 0.76, COSTUMES[name][who]);
+    b += child(4 + col * 76, 78 + row * 196, 0.76, COSTUMES[name][who]);
   });
   STATES.forEach(([, , code], i) => {
     const x = 274 + i * 23.4;
@@ -304,26 +187,25 @@ function personnages() {
 }
 
 // ----------------------------------------------------------------- table
-// Each state's food on a checked tablecloth: the main dish on a plate, the
-// others around it.
-const FOOD = {
-  Allemagne: ['1f32d', '1f968', '1f954', '1f96c', '1f35e'],
-  Autriche: ['1f969', '1f370', '1f34e', '1f954', '1f34b'],
-  Belgique: ['1f35f', '1f9c7', '1f36b', '1f954', '1f95b'],
-  Danemark: ['1f96a', '1f41f', '1f950', '1f9c0', '1f35e'],
-  Espagne: ['1f958', '1fad2', '1f34a', '1f364', '1f345'],
-  Finlande: ['1f41f', '1f35e', '1fad0', '1f95b', '1f954'],
-  France: ['1f9c0', '1f956', '1f950', '1f34e', '1f957'],
-  'Royaume-Uni': ['1f953', '1f373', '1fad8', '1fad6', '1f35e'],
-  Grèce: ['1f957', '1fad2', '1f345', '1f34b', '1f9c0'],
-  Irlande: ['1f372', '1f954', '1f35e', '1f95b', '1f955'],
-  Italie: ['1f35d', '1f355', '1f368', '1f345', '1f9c0'],
-  Luxembourg: ['1fad8', '1f953', '1f954', '1f967', '1f35e'],
-  'Pays-Bas': ['1f9c0', '1f95e', '1f41f', '1f35e', '1f337'],
-  Portugal: ['1f41f', '1f36e', '1f954', '1fad2', '1f34a'],
-  Suède: ['1f9c6', '1f954', '1f352', '1f41f', '1f35e'],
+// Each state's food on a checked tablecloth: the dish its text names, drawn
+// on the plate (dishes.mjs), and four other things of its table around it.
+const SIDES = {
+  Allemagne: ['1f968', '1f35e', '1f954', '1f370'],
+  Autriche: ['1f34e', '2615', '1f954', '1f372'],
+  Belgique: ['1f9c7', '1f36b', '1f9c5', '1f96c'],
+  Danemark: ['1f950', '1f352', '1f9c8', '1f95b'],
+  Espagne: ['1fad2', '1f345', '1f34a', '1f364'],
+  Finlande: ['1fad0', '2615', '1f95b', '1f35e'],
+  France: ['1f956', '1f950', '1f347', '1f34e'],
+  'Royaume-Uni': ['1fad6', '1f35f', '1f353', '1f95b'],
+  Grèce: ['1f34b', '1f36f', '1f419', '1f345'],
+  Irlande: ['1f954', '1f35e', '2615', '1f955'],
+  Italie: ['1f35d', '1f368', '1f345', '1f33f'],
+  Luxembourg: ['1f967', '1f35e', '1f954', '1f347'],
+  'Pays-Bas': ['1f9c0', '1f41f', '1f95e', '1f35e'],
+  Portugal: ['1f36e', '1f954', '1f96c', '1fad2'],
+  Suède: ['1f353', '1f99e', '2615', '1f954'],
 };
-export const FOOD_EMOJI = FOOD;
 
 function gingham(w, h, colour, base, step) {
   let s = rect(0, 0, w, h, { fill: base });
@@ -334,11 +216,11 @@ function gingham(w, h, colour, base, step) {
 
 function tables() {
   for (const [, name, code] of STATES) {
-    const [main, ...sides] = FOOD[name];
+    const sides = SIDES[name];
     let b = gingham(396, 396, '#e85a5a', '#ffffff', 22);
     b += circle(202, 204, 118, { fill: '#000000', opacity: 0.15 });
     b += circle(198, 198, 118, { fill: '#ffffff', stroke: '#d0d6e2', sw: 3 }) + circle(198, 198, 92, { stroke: '#e4e8f0', sw: 2 });
-    b += emojiAt(main, 198, 198, 150);
+    b += `<g transform="translate(198 198)">${DISHES[name]()}</g>`;
     const spots = [[62, 62, 84], [334, 62, 84], [56, 322, 84], [340, 322, 84]];
     sides.forEach((e, i) => {
       const [x, y, s] = spots[i];
@@ -378,43 +260,27 @@ function union() {
 export const SCHOOL_LAYER = { x: 16, y: 14, w: 374, h: 434 };
 export const SCHOOL = [
   ["L'école en Europe", 55, 48, 40, 32, 'euflag'],
-  ['Le cartable', 46, 366, 40, 40, '1f392'],
+  ['Le cartable', 46, 366, 40, 40, 'cartable'],
   ['Les horaires', 150, 48, 31, 31, 'clock'],
-  ['Les vacances', 308, 48, 34, 34, '1f3d6'],
-  ['Les livres', 132, 244, 33, 33, '1f4da'],
-  ["La carte de l'Europe", 56, 146, 46, 40, '1f5fa'],
-  ['La récréation', 224, 48, 28, 30, '1f514'],
-  ['Les langues', 314, 146, 38, 38, '1f4ac'],
-  ["L'ordinateur", 238, 246, 40, 38, '1f5a5'],
-  ['La trousse', 138, 368, 34, 34, '270f'],
-  ['Le sport', 320, 370, 34, 34, '26bd'],
-  ['La cantine', 228, 368, 38, 36, '1f37d'],
-  ['Le bulletin', 330, 246, 32, 32, '1f4dd'],
-  ['Le maître', 186, 148, 48, 44, '1f9d1-200d-1f3eb'],
-  ["L'uniforme", 42, 246, 32, 34, '1f454'],
+  ['Les vacances', 308, 48, 34, 34, 'vacances'],
+  ['Les livres', 132, 244, 33, 33, 'books'],
+  ["La carte de l'Europe", 56, 146, 46, 40, 'carte'],
+  ['La récréation', 224, 48, 28, 30, 'bell'],
+  ['Les langues', 314, 146, 38, 38, 'langues'],
+  ["L'ordinateur", 238, 246, 40, 38, 'ordinateur'],
+  ['La trousse', 138, 368, 34, 34, 'trousse'],
+  ['Le sport', 320, 370, 34, 34, 'sport'],
+  ['La cantine', 228, 368, 38, 36, 'cantine'],
+  ['Le bulletin', 330, 246, 32, 32, 'bulletin'],
+  ['Le maître', 186, 148, 48, 44, 'maitre'],
+  ["L'uniforme", 42, 246, 32, 34, 'uniforme'],
 ];
 
 function schoolObject(o, lit) {
   const [, cx, cy, hw, hh, what] = o;
   let s = '';
   if (lit) s += `<ellipse cx="${cx}" cy="${cy}" rx="${hw + 4}" ry="${hh + 4}" fill="#fff38a" opacity="0.85"/>`;
-  if (what === 'euflag') s += rect(cx - 36, cy - 25, 72, 50, { r: 3, fill: '#1f4fbf', stroke: '#8a5a2a', sw: 4 }) + starRing(cx, cy, 15, 3.4);
-  else if (what === 'clock') {
-    s += circle(cx, cy, 26, { fill: '#ffffff', stroke: '#e23b3b', sw: 5 });
-    for (let k = 0; k < 12; k++) {
-      const a = (k * Math.PI) / 6;
-      s += circle(cx + 19 * Math.sin(a), cy - 19 * Math.cos(a), k % 3 ? 1.2 : 2, { fill: '#333' });
-    }
-    // Half past eight: the school day starts.
-    s += `<line x1="${cx}" y1="${cy}" x2="${f1(cx - 9 * Math.sin(Math.PI / 12 * 1))}" y2="${f1(cy + 9 * Math.cos(Math.PI / 12))}" stroke="#333" stroke-width="3" stroke-linecap="round"/>`;
-    s += `<line x1="${cx}" y1="${cy}" x2="${cx}" y2="${cy + 16}" stroke="#333" stroke-width="2" stroke-linecap="round"/>`;
-    s += `<line x1="${cx}" y1="${cy}" x2="${f1(cx - 9 * Math.sin(-Math.PI / 6 * 8 - Math.PI / 12))}" y2="${f1(cy - 9 * Math.cos(-Math.PI / 6 * 8 - Math.PI / 12))}" stroke="#333" stroke-width="3.5" stroke-linecap="round"/>`;
-    s += circle(cx, cy, 2.5, { fill: '#e23b3b' });
-  } else {
-    const size = Math.min(hw, hh) * 2 - 2;
-    s += emojiAt(what, cx, cy, size);
-  }
-  return s;
+  return s + drawSchoolObject(what, cx, cy, hw, hh);
 }
 
 function classroom(lit) {
@@ -425,8 +291,9 @@ function classroom(lit) {
   s += rect(0, 300, w, h - 300, { fill: '#d9a066' });
   for (let y = 312; y < h; y += 20) s += rect(0, y, w, 1.5, { fill: '#b57a44' });
   s += rect(0, 296, w, 6, { fill: '#a86a34' });
-  // Blackboard behind the teacher, with a greeting.
-  s += rect(116, 96, 142, 92, { r: 4, fill: '#2f5a3f', stroke: '#8a5a2a', sw: 5 });
+  // A wainscot along the wall; the blackboard behind the teacher.
+  s += rect(0, 200, w, 96, { fill: '#e8c890', opacity: 0.55 }) + rect(0, 198, w, 4, { fill: '#c8a060' });
+  s += blackboard();
   // Shelf under the books, desk under the computer and the report.
   s += rect(92, 270, 82, 7, { fill: '#8a5a2a' });
   s += rect(196, 278, 170, 10, { fill: '#a86a34' }) + rect(204, 288, 8, 40, { fill: '#8a5a2a' }) + rect(350, 288, 8, 40, { fill: '#8a5a2a' });

@@ -6,6 +6,8 @@
 //
 // writes <png folder>/sommaire.png (640×480), <png folder>/sommaire2.png
 // (415×390, the layer's area) and the map; generate.sh turns the PNGs into GIFs.
+#include "app/Registre.h"
+
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -20,6 +22,7 @@
 #include <QtMath>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 
 namespace {
 // The hot-spot layer's place in the window.
@@ -579,25 +582,23 @@ void drawCartePhysique(QPainter& p)
 
 struct Topic {
     const char* spotName;  // the name in the hot-spot map
-    QString label;         // the name the child reads
     void (*draw)(QPainter&);
 };
 
-// In hot-spot order, 0 to 11, laid out row by row.
-const Topic kTopics[12] = {
-    {"Parlement", QStringLiteral("Le Parlement"), drawParlement},
-    {"Carte politique", QStringLiteral("Carte politique"), drawCartePolitique},
-    {"Puzzle", QStringLiteral("Puzzle"), drawPuzzle},
-    {"Euro", QStringLiteral("L'euro"), drawEuro},
-    {"Ecole", QStringLiteral("L'école"), drawEcole},
-    {"Fiche", QStringLiteral("Fiche d'identité"), drawFiche},
-    {"Costumes", QStringLiteral("Costumes"), drawCostumes},
-    {"Histoire", QStringLiteral("Histoire de l'Union"), drawHistoire},
-    {"Hymne", QStringLiteral("L'hymne européen"), drawHymne},
-    {"Table", QStringLiteral("À table !"), drawTable},
-    {"Quiz", QStringLiteral("Quiz"), drawQuiz},
-    {"Carte physique", QStringLiteral("Carte physique"), drawCartePhysique},
+// In hot-spot order, 0 to 11, laid out row by row; the name the child reads
+// is the screen's title in the program's table of screens.
+const Topic kTopics[] = {
+    {"Parlement", drawParlement}, {"Carte politique", drawCartePolitique},
+    {"Puzzle", drawPuzzle},       {"Euro", drawEuro},
+    {"Ecole", drawEcole},         {"Fiche", drawFiche},
+    {"Costumes", drawCostumes},   {"Histoire", drawHistoire},
+    {"Hymne", drawHymne},         {"Table", drawTable},
+    {"Quiz", drawQuiz},           {"Carte physique", drawCartePhysique},
 };
+constexpr int kTiles = int(std::size(kTopics));
+static_assert(kTiles == kCols * kRows, "one tile a place of the grid");
+
+QString label(int index) { return QString::fromUtf8(app::ecrans()[std::size_t(index)].titre); }
 
 // A tile's rectangle in the layer's coordinates.
 QRectF tileRect(int index)
@@ -672,7 +673,7 @@ void drawTile(QPainter& p, int index, bool lit)
     p.restore();
 
     const QRectF labelBox(r.x() + 4, r.bottom() - 40, r.width() - 8, 36);
-    drawLabel(p, labelBox, kTopics[index].label, lit ? QColor(0x00, 0x22, 0x77) : kBlue);
+    drawLabel(p, labelBox, label(index), lit ? QColor(0x00, 0x22, 0x77) : kBlue);
 }
 
 void drawBackground(QPainter& p)
@@ -782,7 +783,7 @@ QImage render(bool lit)
     drawBackground(p);
     gLit = lit;
     p.translate(kLayerX, kLayerY);
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < kTiles; ++i)
         drawTile(p, i, lit);
     p.end();
     return img;
@@ -799,7 +800,7 @@ bool writeMap(const QString& path)
     out << "# The main menu's twelve pictures, written by gen_sommaire (content/sommaire).\n";
     out << "hotspots 1\n";
     out << "size " << kLayerW << ' ' << kLayerH << '\n';
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < kTiles; ++i) {
         out << "spot " << i << ' ' << kTopics[i].spotName << '\n';
         // The rounded tile, flattened to a polygon and closed by the reader.
         QPolygonF poly = tilePath(i).toFillPolygon();
@@ -832,6 +833,11 @@ int main(int argc, char** argv)
                              "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"})
         if (QFile::exists(QString::fromUtf8(font)))
             QFontDatabase::addApplicationFont(QString::fromUtf8(font));
+    if (int(app::ecrans().size()) != kTiles) {
+        std::fprintf(stderr, "gen_sommaire: %d screens in the program, %d pictures here\n", int(app::ecrans().size()),
+                     kTiles);
+        return 1;
+    }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const QImage menu = render(false);
     const QImage lit = render(true).copy(kLayerX, kLayerY, kLayerW, kLayerH);

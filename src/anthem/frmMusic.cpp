@@ -9,7 +9,6 @@
 #include "runtime/Files.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
-#include "shell/frmSommaire.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -57,10 +56,8 @@ frmMusic::frmMusic()
     rt::placeTw(Check1, px(263), px(14), px(37), px(37));
     Check1->raise();
 
-    FXShape1 = new FXShape(this);
-    FXShape1->setAppearance(FXShape::Appearance::Button);
-    FXShape1->setFont(controls::FontSpec{QStringLiteral("MS Sans Serif"), 12, true});
-    FXShape1->setCaption(QStringLiteral(">>"));
+    FXShape1 =
+        BoutonRetour(this, controls::FontSpec{QStringLiteral("MS Sans Serif"), 12, true}, Appui::ApresEvenements);
     rt::placeTw(FXShape1, px(598), px(14), px(32), px(30));
     FXShape1->setVisible(false);
 
@@ -91,8 +88,6 @@ frmMusic::frmMusic()
     rt::on(Timer1, &FXTimer::Timer, this, &frmMusic::Timer1_Timer);
     rt::on(FXSnd1, &FXSnd::Notify, this, &frmMusic::FXSnd1_Notify);
     rt::on(VScroll1, &QScrollBar::valueChanged, this, &frmMusic::VScroll1_Change);
-    rt::on(FXShape1, &FXShape::MouseDown, this, &frmMusic::FXShape1_MouseDown);
-    rt::on(FXShape1, &FXShape::MouseUp, this, &frmMusic::FXShape1_MouseUp);
     rt::on(FXShape1, &FXShape::Click, this, &frmMusic::FXShape1_Click);
 }
 
@@ -123,8 +118,8 @@ void frmMusic::Form_Unload(int&)
 {
     // Closed by its title bar: back to the menu, or no window would be left.
     // The return button has shown the menu already.
-    if (!rt::isLoaded<frmSommaire>() || !rt::frm<frmSommaire>().isVisible())
-        rt::frm<frmSommaire>().Show();
+    if (!SommaireVisible())
+        MontrerSommaire(Son::Aucun);
 }
 
 void frmMusic::Check1_Click()
@@ -135,7 +130,10 @@ void frmMusic::Check1_Click()
         Timer1->setEnabled(true);
         FXLabel1->setCaption(Textes(1));
         FXSnd1->setCommand(FXSnd::CommandPlay);
-        // The part is shown where the user left the text; the bar waits.
+        // A part is far shorter than the whole text: scrolled down, it would
+        // sit above the label and the child would see no words. Back to the
+        // top, and the bar waits.
+        VScroll1->setValue(0);
         VScroll1->setEnabled(false);
     } else {
         Timer1->setEnabled(false);
@@ -181,14 +179,6 @@ bool frmMusic::eventFilter(QObject* watched, QEvent* event)
     }
     return rt::Form::eventFilter(watched, event);
 }
-
-void frmMusic::FXShape1_MouseDown(int, int, float, float)
-{
-    rt::DoEvents();
-    FXShape1->setButtonLook(1);
-}
-
-void frmMusic::FXShape1_MouseUp(int, int, float, float) { FXShape1->setButtonLook(0); }
 
 // No sound, and no stop command: the music stops with the window.
 void frmMusic::FXShape1_Click() { RetourAuSommaireSansSon(this); }

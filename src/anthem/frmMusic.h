@@ -52,8 +52,6 @@ public:
     void Timer1_Timer();
     void FXSnd1_Notify();
     void VScroll1_Change();
-    void FXShape1_MouseDown(int Button, int Shift, float X, float Y);
-    void FXShape1_MouseUp(int Button, int Shift, float X, float Y);
     void FXShape1_Click();
 
 protected:

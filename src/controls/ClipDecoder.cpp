@@ -10,13 +10,16 @@ namespace controls {
 namespace {
 using Opener = ClipDecoder* (*)(const char*);
 
-// A module beside the executable (as installed), else the build's own; its
-// entry, or nullptr. A module once loaded stays for the program's life.
+// A module in the executable's modules/ folder (as installed: a private
+// folder, which the system's library cache does not list), else beside the
+// executable (the build's), else the build's own; its entry, or nullptr. A
+// module once loaded stays for the program's life.
 Opener load(const char* name, const char* entry)
 {
     QStringList folders;
     if (QCoreApplication::instance())
-        folders << QCoreApplication::applicationDirPath();
+        folders << QCoreApplication::applicationDirPath() + QStringLiteral("/modules")
+                << QCoreApplication::applicationDirPath();
     folders << QStringLiteral(ORBALIS_APP_DIR);
     for (const QString& folder : folders) {
         QLibrary module(folder + QLatin1Char('/') + QLatin1String(name));

@@ -77,6 +77,32 @@ void FXLabel::setTextSize(rt::Integer size)
     update();
 }
 
+void FXLabel::setShrinkToFit(bool shrink)
+{
+    shrinkToFit_ = shrink;
+    update();
+}
+
+QFont FXLabel::shownFont() const
+{
+    QFont font = fontSpec_.toFont();
+    if (!shrinkToFit_ || caption_.isEmpty())
+        return font;
+    const QString text = controls::normalizeLineBreaks(caption_);
+    const int m = controls::kTextMargin;
+    const int w = std::max(1, width() - 2 * m);
+    const int room = height() - 2 * m;
+    const int flags = (controls::kWrapFlags & ~int(Qt::AlignHorizontal_Mask)) | int(alignment_);
+    // Half a point at a time: the largest size whose wrapped lines all fit.
+    for (double size = fontSpec_.size; size > 6.0; size -= 0.5) {
+        font.setPointSizeF(size);
+        if (QFontMetrics(font).boundingRect(QRect(0, 0, w, kTallText), flags, text).height() <= room)
+            return font;
+    }
+    font.setPointSizeF(6.0);
+    return font;
+}
+
 void FXLabel::setForeColor(rt::Long colour)
 {
     foreColor_ = colour;
@@ -228,7 +254,7 @@ void FXLabel::hideEvent(QHideEvent* event)
 void FXLabel::paintText(QPainter& p, double progress) const
 {
     const QString text = controls::normalizeLineBreaks(caption_);
-    const QFont font = fontSpec_.toFont();
+    const QFont font = shownFont();
     const int m = controls::kTextMargin;
     const QRect box(m, m + scrollOffset_, std::max(1, width() - 2 * m), kTallText);
     const int flags = (controls::kWrapFlags & ~int(Qt::AlignHorizontal_Mask)) | int(alignment_);

@@ -64,6 +64,14 @@ public:
     rt::Integer TextSize() const { return textSize_; }
     void setTextSize(rt::Integer size);
 
+    // Design setting: a caption taller than the label is drawn in a smaller
+    // size, down to 6 points, until it fits (off by default: the text keeps its
+    // size and a scroll bar or the offset shows the rest).
+    bool ShrinkToFit() const { return shrinkToFit_; }
+    void setShrinkToFit(bool shrink);
+    // The font the caption is drawn in now (the shrunk one, if it had to).
+    QFont shownFont() const;
+
     rt::Long ForeColor() const { return foreColor_; }
     void setForeColor(rt::Long colour);  // 0x00BBGGRR
 
@@ -146,6 +154,7 @@ private:
     QString caption_;
     controls::FontSpec fontSpec_;
     rt::Integer textSize_ = 8;
+    bool shrinkToFit_ = false;
     rt::Long foreColor_ = 0;
     Qt::Alignment alignment_ = Qt::AlignLeft;
     QImage backPicture_;

@@ -42,6 +42,8 @@ public:
     bool Visible() const { return !isHidden(); }
     // Brings the area in front of its sibling areas.
     void ZOrder() { raise(); }
+    // 0 in front of its sibling areas, 1 behind them.
+    void ZOrder(int position) { position == 0 ? raise() : lower(); }
     void Refresh() { repaint(); }
 
     // Colours as 0x00BBGGRR.

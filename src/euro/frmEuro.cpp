@@ -12,8 +12,10 @@
 #include "runtime/Launcher.h"
 #include "runtime/MsgBox.h"
 #include "runtime/RuntimeError.h"
+#include "shell/Etats.h"
+#include "shell/Fenetre.h"
 #include "shell/Module1.h"
-#include "shell/frmSommaire.h"
+#include "shell/Retour.h"
 
 #include <QPlainTextEdit>
 #include <algorithm>
@@ -38,11 +40,8 @@ QImage imageDeBouton(const QString& resource)
     return picture.size() == size ? picture : picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-// Pictures 1 to 15 are the flags in toolbar order, then Retour, the three
+// Pictures 1 to 15 are the flags in toolbar order (Etats.h), then Retour, the three
 // levels, Solution, Euro ?, Calculer en euro and Calculette.
-const char* const kDrapeaux[] = {"allemagne", "autriche",   "belgique",    "danemark", "espagne",
-                                 "finlande",  "france",     "royaume-uni", "grece",    "irlande",
-                                 "italie",    "luxembourg", "pays-bas",    "portugal", "suede"};
 const char* const kAutres[] = {"controls/images/retour", "euro/images/niveau1",   "euro/images/niveau2",
                                "euro/images/niveau3",    "euro/images/solution",  "euro/images/euro",
                                "euro/images/comptine",   "euro/images/calculette"};
@@ -54,19 +53,17 @@ struct DefBouton {
     int image;
 };
 using B = ToolbarButton;
+// After the fifteen states.
 const DefBouton kBoutons[] = {
-    {"Allemagne", "Allemagne", B::tbrButtonGroup, 1},  {"Autriche", "Autriche", B::tbrButtonGroup, 2},
-    {"Belgique", "Belgique", B::tbrButtonGroup, 3},    {"Danemark", "Danemark", B::tbrButtonGroup, 4},
-    {"Espagne", "Espagne", B::tbrButtonGroup, 5},      {"Finlande", "Finlande", B::tbrButtonGroup, 6},
-    {"France", "France", B::tbrButtonGroup, 7},        {"Royaume-Uni", "Royaume-Uni", B::tbrButtonGroup, 8},
-    {"Grèce", "Grèce", B::tbrButtonGroup, 9},          {"Irlande", "Irlande", B::tbrButtonGroup, 10},
-    {"Italie", "Italie", B::tbrButtonGroup, 11},       {"Luxembourg", "Luxembourg", B::tbrButtonGroup, 12},
-    {"Pays-Bas", "Pays-Bas", B::tbrButtonGroup, 13},   {"Portugal", "Portugal", B::tbrButtonGroup, 14},
-    {"Suède", "Suède", B::tbrButtonGroup, 15},         {"", "", B::tbrSeparator, 0},
-    {"Niveau1", "Niveau 1", B::tbrButtonGroup, 17},    {"Niveau2", "Niveau 2", B::tbrButtonGroup, 18},
-    {"Niveau3", "Niveau 3", B::tbrButtonGroup, 19},    {"Euro", "Euro ?", B::tbrDefault, 21},
-    {"Comptine", "Calculer en euro", B::tbrCheck, 22}, {"Calculette", "Calculette", B::tbrDefault, 23},
-    {"Solution", "Solution", B::tbrDefault, 20},       {"Retour", "Retour", B::tbrDefault, 16},
+    {"", "", B::tbrSeparator, 0},
+    {"Niveau1", "Niveau 1", B::tbrButtonGroup, 17},
+    {"Niveau2", "Niveau 2", B::tbrButtonGroup, 18},
+    {"Niveau3", "Niveau 3", B::tbrButtonGroup, 19},
+    {"Euro", "Euro ?", B::tbrDefault, 21},
+    {"Comptine", "Calculer en euro", B::tbrCheck, 22},
+    {"Calculette", "Calculette", B::tbrDefault, 23},
+    {"Solution", "Solution", B::tbrDefault, 20},
+    {"Retour", "Retour", B::tbrDefault, 16},
 };
 
 // The level buttons pressed, 1 to 3 (exactly one in use).
@@ -82,16 +79,10 @@ controls::FontSpec frmEuro::policeEnonce() { return controls::FontSpec{QStringLi
 
 frmEuro::frmEuro()
 {
-    setBorder(Border::FixedSingle);
-    setClientSizeTw(9600, 7200);
-    setCaption(QStringLiteral("L'euro"));
-    // In the middle of the screen, like the menu it replaces.
-    rt::auCentre(this);
+    PreparerEcran(this, Border::FixedSingle, QStringLiteral("L'euro"));
 
     ImageList1 = new ImageList(this);
-    for (const char* drapeau : kDrapeaux)
-        ImageList1->addImage(
-            imageDeBouton(QStringLiteral(":/controls/images/flags/%1.png").arg(QLatin1String(drapeau))));
+    Etats::ajouterDrapeaux(ImageList1, QSize(kImageLargeur, kImageHauteur));
     for (const char* autre : kAutres)
         ImageList1->addImage(imageDeBouton(QStringLiteral(":/%1.png").arg(QLatin1String(autre))));
     ImageList1->setImageSize(QSize(kImageLargeur, kImageHauteur));
@@ -99,6 +90,7 @@ frmEuro::frmEuro()
     Bouton = new Toolbar(this);
     rt::placeTw(Bouton, 0, 0, 9540, 450);
     Bouton->setImageList(ImageList1);
+    Etats::ajouterBoutons(Bouton, 1);
     for (const DefBouton& b : kBoutons)
         Bouton->addButton(QString::fromUtf8(b.key), b.style, b.image, QString::fromUtf8(b.toolTip));
     Bouton->Buttons(kNiveau1)->setValue(1);
@@ -224,12 +216,6 @@ void frmEuro::ImageEuro_Notify() { ImageEuro->setPictureEffect(0); }
 
 void frmEuro::Form_Unload(int& cancel)
 {
-    const int answer = rt::MsgBox(QStringLiteral("Tu veux quitter \" l'euro \" ?"),
-                                  rt::vbYesNo | rt::vbQuestion | rt::vbDefaultButton2, QStringLiteral("Orbalis"));
-    if (answer != rt::vbYes) {
-        cancel = 1;
-        return;
-    }
-    JouerSon(4);
-    rt::frm<frmSommaire>().Show();
+    if (DemanderAvantDeQuitter(QStringLiteral("Tu veux quitter \" l'euro \" ?"), cancel))
+        MontrerSommaire();
 }

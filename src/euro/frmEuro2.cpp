@@ -3,6 +3,7 @@
 #include "controls/FXLabel.h"
 #include "runtime/Application.h"
 #include "runtime/Files.h"
+#include "shell/Fenetre.h"
 #include "shell/Module1.h"
 
 #include <QGuiApplication>
@@ -17,9 +18,7 @@ controls::FontSpec frmEuro2::police() { return controls::FontSpec{QStringLiteral
 
 frmEuro2::frmEuro2()
 {
-    setBorder(Border::FixedDialog);
-    setClientSizeTw(9600, 7200);
-    setCaption(QStringLiteral("Euro ?"));
+    PreparerEcran(this, Border::FixedDialog, QStringLiteral("Euro ?"), Place::Libre);
 
     FXLabel1 = new FXLabel(this);
     rt::placeTw(FXLabel1, 0, 0, 8700, 7200);

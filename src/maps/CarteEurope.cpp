@@ -4,6 +4,7 @@
 #include "maps/Placement.h"
 #include "maps/frmCarte.h"
 #include "runtime/Files.h"
+#include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Module2.h"
 #include "shell/Retour.h"
@@ -50,10 +51,7 @@ void placer(QWidget* w, const QRect& tw) { rt::placeTw(w, tw.x(), tw.y(), tw.wid
 
 CarteEurope::CarteEurope(const ConfigCarte& config) : config_(config)
 {
-    setBorder(Border::None);
-    setClientSizeTw(9600, 7200);
-    setCaption(QString::fromUtf8(config_.titre));
-    rt::auCentre(this);
+    PreparerEcran(this, Border::None, QString::fromUtf8(config_.titre));
 
     FXShape3 = new FXShape(this);
     placer(FXShape3, config_.fond);
@@ -62,18 +60,13 @@ CarteEurope::CarteEurope(const ConfigCarte& config) : config_(config)
     placer(FXShape1, config_.calque);
     FXShape1->setVisible(false);
 
-    FXShape2 = new FXShape(this);
-    FXShape2->setAppearance(FXShape::Appearance::Button);
-    FXShape2->setFont(controls::FontSpec{QStringLiteral("Arial"), 12, true});
-    FXShape2->setCaption(">>");
+    FXShape2 = BoutonRetour(this, controls::FontSpec{QStringLiteral("Arial"), 12, true}, Appui::ApresEvenements);
     placer(FXShape2, config_.retour);
     FXShape2->setVisible(false);
     FXShape2->setCursor(Qt::PointingHandCursor);
 
     rt::on(FXShape1, &FXShape::MouseMove, this, &CarteEurope::FXShape1_MouseMove);
     rt::on(FXShape1, &FXShape::MouseUp, this, &CarteEurope::FXShape1_MouseUp);
-    rt::on(FXShape2, &FXShape::MouseDown, this, &CarteEurope::FXShape2_MouseDown);
-    rt::on(FXShape2, &FXShape::MouseUp, this, &CarteEurope::FXShape2_MouseUp);
     rt::on(FXShape2, &FXShape::Click, this, &CarteEurope::FXShape2_Click);
 }
 
@@ -128,15 +121,5 @@ void CarteEurope::AfficheCarte(const QString& fichier)
     carte.FXShape1->setPicture(rt::loadPicture(chemin(config_.dossier) + fichier));
     carte.Show();
 }
-
-void CarteEurope::FXShape2_MouseDown(int, int, float, float)
-{
-    QPointer<FXShape> bouton(FXShape2);
-    rt::DoEvents();
-    if (bouton)
-        bouton->setButtonLook(1);
-}
-
-void CarteEurope::FXShape2_MouseUp(int, int, float, float) { FXShape2->setButtonLook(0); }
 
 void CarteEurope::FXShape2_Click() { RetourAuSommaire(this); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "runtime/Form.h"
+#include "shell/Module2.h"
 
 class FXShape;
 class FXSnd;
@@ -12,24 +13,18 @@ class frmCarte : public rt::Form {
     Q_OBJECT
 public:
     frmCarte();
-    ~frmCarte() override;
 
     FXShape* FXShape1;  // the state's map, filling the window
     FXSnd* FXSnd1;      // on the window, played by nothing
 
     void FXShape1_Click();
 
-    // Whether it is out of the way of a modal window (see eventFilter).
-    bool estEcarte() const { return ecarte_; }
+    // Whether it is out of the way of a modal window (Module2::GardeAuDessus).
+    bool estEcarte() const;
 
 protected:
     void Form_Load() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void resterAuDessus();
-    void revenirApresModal();
-
-    bool releveAttendu_ = false;
-    bool ecarte_ = false;
+    Module2::GardeAuDessus* garde_;
 };

@@ -10,21 +10,21 @@
 #include "runtime/Files.h"
 #include "runtime/Rounding.h"
 #include "runtime/Win1252.h"
+#include "shell/Etats.h"
+#include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QPointer>
 #include <algorithm>
 
 using namespace Module1;
 
-const std::array<const char*, 15> frmEtat::kPays = {
-    "Allemagne", "Autriche", "Belgique",   "Danemark", "Espagne",  "Finlande",    "France", "Grèce",
-    "Irlande",   "Italie",   "Luxembourg", "Pays-Bas", "Portugal", "Royaume-uni", "Suède",
-};
+const std::array<const char*, 15> frmEtat::kPays = Etats::dansLOrdreDeLaFiche();
 
 namespace {
 // One line of the sheet: box k's rectangle, and the caption that goes with it
@@ -58,6 +58,23 @@ const Ligne kLignes[17] = {
     {17, "Elevage", 225, 6405, true, 1125, 6390, 7320, 630},
 };
 
+// The panels' tints by theme: people, languages and beliefs, the state,
+// trade, the land.
+struct Teinte {
+    const char* fond;
+    const char* bord;
+};
+Teinte teinte(int k)
+{
+    if (k <= 5)
+        return {"#fff6cc", "#e0b400"};
+    if (k <= 8 || k >= 16)
+        return {"#e3f5dc", "#5fae4f"};
+    if (k <= 12)
+        return {"#e2ecff", "#6f95d8"};
+    return {"#ffe9d6", "#e08a3c"};
+}
+
 // Space between a caption and the box beside it.
 constexpr int kEcart = 45;
 
@@ -69,10 +86,7 @@ QString dansFiche(const QString& nom, const char* extension)
 
 frmEtat::frmEtat()
 {
-    setBorder(Border::FixedSingle);
-    setClientSizeTw(9600, 7200);
-    setCaption(QStringLiteral("Carte d'identité des Pays de l'Union européenne"));
-    rt::auCentre(this);
+    PreparerEcran(this, Border::FixedSingle, QStringLiteral("Carte d'identité des Pays de l'Union européenne"));
 
     const controls::FontSpec legende{QStringLiteral("Arial"), 8, true};
     for (const Ligne& l : kLignes) {
@@ -80,6 +94,14 @@ frmEtat::frmEtat()
         auto* box = new FXShape(this);
         box->setIndex(k);
         rt::placeTw(box, l.boxLeft, l.boxTop, l.boxWidth, l.boxHeight);
+        // The sheet's picture is a plain card, which the quiz shares: each box
+        // has its own panel, a little larger than the box so that the text
+        // keeps all its room, tinted by theme.
+        auto* panel = new QFrame(this);
+        panel->setGeometry(box->geometry().adjusted(-2, -2, 2, 2));
+        panel->setStyleSheet(QStringLiteral("QFrame { background: %1; border: 1px solid %2; border-radius: 5px; }")
+                                 .arg(QLatin1String(teinte(k).fond), QLatin1String(teinte(k).bord)));
+        panel->lower();
         box->setFont(controls::FontSpec{QStringLiteral("Arial"), 8, false});
         // Figures in the middle of their small boxes, sentences from the left.
         box->setCaptionAlignment(l.boxWidth <= 1500 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
@@ -126,17 +148,12 @@ frmEtat::frmEtat()
 
     fxson = new FXSnd(this);
 
-    FXShape1 = new FXShape(this);
-    FXShape1->setAppearance(FXShape::Appearance::Button);
-    FXShape1->setFont(controls::FontSpec{QStringLiteral("Arial"), 12, true});
-    FXShape1->setCaption(">>");
+    FXShape1 = BoutonRetour(this, controls::FontSpec{QStringLiteral("Arial"), 12, true});
     rt::placeTw(FXShape1, 8730, 6510, 480, 450);
     FXShape1->setCursor(Qt::PointingHandCursor);
 
     rt::on(cbpays, &QComboBox::activated, this, &frmEtat::cbpays_Click);
     rt::on(Image2, &FXShape::Click, this, &frmEtat::Image2_Click);
-    rt::on(FXShape1, &FXShape::MouseDown, this, &frmEtat::FXShape1_MouseDown);
-    rt::on(FXShape1, &FXShape::MouseUp, this, &frmEtat::FXShape1_MouseUp);
     rt::on(FXShape1, &FXShape::Click, this, &frmEtat::FXShape1_Click);
 }
 
@@ -200,10 +217,6 @@ void frmEtat::Image2_Click()
     fxson->setCommand(FXSnd::CommandPlay);
     Musique = true;
 }
-
-void frmEtat::FXShape1_MouseDown(int, int, float, float) { FXShape1->setButtonLook(1); }
-
-void frmEtat::FXShape1_MouseUp(int, int, float, float) { FXShape1->setButtonLook(0); }
 
 void frmEtat::FXShape1_Click() { RetourAuSommaire(this); }
 

@@ -34,8 +34,6 @@ public:
 
     void cbpays_Click();
     void Image2_Click();
-    void FXShape1_MouseDown(int Button, int Shift, float X, float Y);
-    void FXShape1_MouseUp(int Button, int Shift, float X, float Y);
     void FXShape1_Click();
 
 protected:

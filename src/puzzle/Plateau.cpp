@@ -118,8 +118,4 @@ void ShufflePieces(Plateau& plateau)
         piece->setTop(std::floor(double(rt::Rnd() * height) - PieceHeight / 2.0));
     }
 }
-
-void HidePieces() { HidePieces(plateauCourant()); }
-void CutPicture() { CutPicture(plateauCourant()); }
-void ShufflePieces() { ShufflePieces(plateauCourant()); }
 }

@@ -38,9 +38,6 @@ struct Plateau {
 // design place (left 2040 x (i div 36), top 120 x (i mod 36), 1935 x 1215).
 void creerPlateau(Plateau& plateau, QWidget* client);
 
-// The puzzle window's board (the window is loaded if it is not).
-Plateau& plateauCourant();
-
 // A client area's width and height in twips.
 rt::Long largeurTw(const QWidget* client);
 rt::Long hauteurTw(const QWidget* client);
@@ -52,15 +49,10 @@ rt::Long accueilGauche(const QString& tag);
 rt::Long accueilHaut(const QString& tag);
 
 // Hides every piece.
-void HidePieces();
+void HidePieces(Plateau& plateau);
 // Sizes, tags, paints and shows the pieces of the current grid, then shuffles.
-void CutPicture();
+void CutPicture(Plateau& plateau);
 // Moves 150 pieces drawn at random (with replacement) to random places,
 // letting events run before each move.
-void ShufflePieces();
-
-// The same on a given board.
-void HidePieces(Plateau& plateau);
-void CutPicture(Plateau& plateau);
 void ShufflePieces(Plateau& plateau);
 }

@@ -42,9 +42,6 @@ QAction* itemCoche(QMenu* menu, const QString& caption)
 QImage source(const QString& path) { return rt::loadPicture(path).convertToFormat(QImage::Format_RGB32); }
 }
 
-// Whichever window is open: the engine's procedures work on its board.
-Module2::Plateau& Module2::plateauCourant() { return rt::frm<frmPuzzle1>().Plateau; }
-
 frmPuzzle1::frmPuzzle1()
 {
     setBorder(Border::None);
@@ -177,7 +174,7 @@ void frmPuzzle1::Op_Click(int Index)
     const int answer =
         rt::MsgBox(QStringLiteral("Le changement d'option provoque\nle brassage des pièces du "
                                   "puzzle\nVoulez-vous continuez ?"),
-                   rt::vbYesNo | rt::vbQuestion | rt::vbDefaultButton1, QStringLiteral("Changement d'option"));
+                   rt::vbYesNo | rt::vbQuestion | rt::vbDefaultButton1, QStringLiteral("Changement d'option"), this);
     if (answer != rt::vbYes)
         return;
     for (int j = 0; j < kOptions; ++j)
@@ -226,6 +223,9 @@ void frmPuzzle1::Picture1_MouseUp(int Index, int, int, float, float)
         JouerSon(5);
         piece->setLeft(hx);
         piece->setTop(hy);
+        // Behind every piece still to place, so that none disappears under it.
+        // Pieces at home never overlap one another.
+        piece->ZOrder(1);
     }
     bool fini = true;
     for (int k = 0; k < GridCols * GridRows; ++k) {
@@ -245,7 +245,7 @@ void frmPuzzle1::Picture1_MouseUp(int Index, int, int, float, float)
     Plateau.Picture2->Refresh();
     activateWindow();
     rt::MsgBox(QStringLiteral("Félicitation! Le puzzle est terminé"), rt::vbOKOnly | rt::vbInformation,
-               QStringLiteral("C'est gagné!"));
+               QStringLiteral("C'est gagné!"), this);
 }
 
 void frmPuzzle1::Form_Unload(int&)

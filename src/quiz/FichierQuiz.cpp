@@ -2,6 +2,7 @@
 
 #include "runtime/Random.h"
 #include "runtime/Win1252.h"
+#include "shell/Etats.h"
 
 #include <QSet>
 #include <QStringList>
@@ -21,18 +22,6 @@ int numeroLibre()
     while (numerosPris().contains(n))
         ++n;
     return n;
-}
-
-// The toolbar's keys in button order: key k owns records 20k+1 to 20k+20.
-const QStringList& cles()
-{
-    static const QStringList k = {
-        QStringLiteral("Allemagne"), QStringLiteral("Autriche"),    QStringLiteral("Belgique"),
-        QStringLiteral("Danemark"),  QStringLiteral("Espagne"),     QStringLiteral("Finlande"),
-        QStringLiteral("France"),    QStringLiteral("Royaume-Uni"), QStringLiteral("Grèce"),
-        QStringLiteral("Irlande"),   QStringLiteral("Italie"),      QStringLiteral("Luxembourg"),
-        QStringLiteral("Pays-Bas"),  QStringLiteral("Portugal"),    QStringLiteral("Suède")};
-    return k;
 }
 }
 
@@ -85,7 +74,7 @@ void FichierQuiz::Fermer()
 
 bool FichierQuiz::plage(const QString& cle, rt::Integer& premiere, rt::Integer& derniere)
 {
-    const int i = int(cles().indexOf(cle));
+    const int i = Etats::indice(cle);  // key k owns records 20k+1 to 20k+20
     if (i < 0)
         return false;
     premiere = rt::Integer(i * kParEtat + 1);

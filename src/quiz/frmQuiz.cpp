@@ -8,28 +8,17 @@
 #include "controls/Toolbar.h"
 #include "runtime/Files.h"
 #include "runtime/RuntimeError.h"
+#include "shell/Etats.h"
+#include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Module2.h"
 #include "shell/Retour.h"
-#include "shell/frmSommaire.h"
 
 #include <QFrame>
 
 using namespace Module1;
 
 namespace {
-// The toolbar's keys (and texts), in button order, with their pictures.
-struct Drapeau {
-    const char* cle;
-    const char* image;
-};
-constexpr Drapeau kDrapeaux[15] = {
-    {"Allemagne", "allemagne"}, {"Autriche", "autriche"}, {"Belgique", "belgique"}, {"Danemark", "danemark"},
-    {"Espagne", "espagne"},     {"Finlande", "finlande"}, {"France", "france"},     {"Royaume-Uni", "royaume-uni"},
-    {"Grèce", "grece"},         {"Irlande", "irlande"},   {"Italie", "italie"},     {"Luxembourg", "luxembourg"},
-    {"Pays-Bas", "pays-bas"},   {"Portugal", "portugal"}, {"Suède", "suede"},
-};
-
 const controls::FontSpec kGras{QStringLiteral("Arial"), 9.75, true};
 
 FXShape* boite(QWidget* parent, int left, int top, int width, int height, const QString& caption = {})
@@ -53,15 +42,7 @@ constexpr QSize kDrapeau(13, 10);
 
 frmQuiz::frmQuiz()
 {
-    setBorder(Border::None);
-    setClientSizeTw(9600, 7200);
-    setCaption(QStringLiteral("Le Quiz de l'Union"));
-    // Where the menu is, which it replaces; centred when there is none.
-    if (rt::isLoaded<frmSommaire>()) {
-        move(rt::frm<frmSommaire>().pos());
-    } else {
-        rt::auCentre(this);
-    }
+    PreparerEcran(this, Border::None, QStringLiteral("Le Quiz de l'Union"), Place::CommeLeSommaire);
 
     FXShape1[4] = boite(this, 165, 135, 3165, 465, QStringLiteral("Le Quiz de l'Union"));
     FXShape1[4]->setFont(controls::FontSpec{QStringLiteral("Arial"), 12, true});
@@ -99,13 +80,7 @@ frmQuiz::frmQuiz()
     ImageList1->setImageSize(kDrapeau);
     Bouton = new Toolbar(this);
     Bouton->setImageList(ImageList1);
-    for (int i = 0; i < 15; ++i) {
-        const QImage drapeau(QStringLiteral(":/controls/images/flags/%1.png").arg(QLatin1String(kDrapeaux[i].image)));
-        const int image =
-            ImageList1->addImage(drapeau.scaled(kDrapeau, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        const QString cle = QString::fromUtf8(kDrapeaux[i].cle);
-        Bouton->addButton(cle, ToolbarButton::tbrButtonGroup, image, cle, cle);
-    }
+    Etats::ajouterBoutons(Bouton, Etats::ajouterDrapeaux(ImageList1, kDrapeau), Etats::Nom::SurLeBouton);
     rt::placeTw(Bouton, 4800, 2820, 4200, 870);
 
     FXShape1[2] = boite(this, 285, 5370, 1320, 510, QStringLiteral("Solution"));
@@ -113,10 +88,7 @@ frmQuiz::frmQuiz()
     lblSolution = boite(this, 255, 6000, 3945, 600);
     lblSolution->setCaptionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    FXShape2 = new FXShape(this);
-    FXShape2->setAppearance(FXShape::Appearance::Button);
-    FXShape2->setFont(controls::FontSpec{QStringLiteral("Arial"), 9.75, true});
-    FXShape2->setCaption(QStringLiteral(">>"));
+    FXShape2 = BoutonRetour(this, controls::FontSpec{QStringLiteral("Arial"), 9.75, true}, Appui::ApresEvenements);
     rt::placeTw(FXShape2, 8670, 6315, 480, 450);
 
     for (int i = 0; i < 4; ++i)
@@ -141,8 +113,6 @@ frmQuiz::frmQuiz()
     }
     rt::on(Label1, &Label::MouseMove, this, &frmQuiz::Label1_MouseMove);
     rt::on(Timer1, &FXTimer::Timer, this, &frmQuiz::Timer1_Timer);
-    rt::on(FXShape2, &FXShape::MouseDown, this, &frmQuiz::FXShape2_MouseDown);
-    rt::on(FXShape2, &FXShape::MouseUp, this, &frmQuiz::FXShape2_MouseUp);
     rt::on(FXShape2, &FXShape::Click, this, &frmQuiz::FXShape2_Click);
 }
 
@@ -261,14 +231,6 @@ void frmQuiz::LblReponse_MouseMove(int Index, int, int, float, float)
         Survol = 0;
     }
 }
-
-void frmQuiz::FXShape2_MouseDown(int, int, float, float)
-{
-    rt::DoEvents();
-    FXShape2->setButtonLook(1);
-}
-
-void frmQuiz::FXShape2_MouseUp(int, int, float, float) { FXShape2->setButtonLook(0); }
 
 void frmQuiz::FXShape2_Click() { RetourAuSommaire(this); }
 

@@ -52,8 +52,6 @@ public:
     void LblReponse_MouseMove(int Index, int Button, int Shift, float X, float Y);
     void Label1_MouseMove(int Button, int Shift, float X, float Y);
     void Timer1_Timer();
-    void FXShape2_MouseDown(int Button, int Shift, float X, float Y);
-    void FXShape2_MouseUp(int Button, int Shift, float X, float Y);
     void FXShape2_Click();
 
     static constexpr rt::Long kJaune = 65535;

@@ -1,4 +1,6 @@
 #pragma once
+#include "shell/Retour.h"
+
 #include <QImage>
 #include <QString>
 
@@ -14,11 +16,9 @@ namespace Lecteurs {
 // it is not there, so a screen still opens without it.
 QImage image(const QString& resource);
 
-// The ">>" return button of the history, school and parliament screens.
-FXShape* boutonRetour(QWidget* parent, int left, int top);
-
-// The fifteen states in the toolbars' order ("Royaume-Uni" eighth), then "Retour".
-extern const QStringList kCles;
+// The ">>" return button of the history, school and parliament screens,
+// hidden until the screen shows it.
+FXShape* boutonRetour(QWidget* parent, int left, int top, Appui appui = Appui::Direct);
 
 // The sixteen pictures of the state toolbars: the fifteen flags, then the return arrow.
 void remplirDrapeaux(ImageList* images);

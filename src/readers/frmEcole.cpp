@@ -6,6 +6,7 @@
 #include "readers/Lecteurs.h"
 #include "runtime/FieldReader.h"
 #include "runtime/Files.h"
+#include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
 
@@ -19,10 +20,7 @@ constexpr int kTaches = 15;
 
 frmEcole::frmEcole()
 {
-    setBorder(Border::None);
-    setClientSizeTw(9600, 7200);
-    setCaption(QStringLiteral("Orbalis"));
-    rt::auCentre(this);
+    PreparerEcran(this, Border::None, QStringLiteral("Orbalis"));
 
     FXShape1 = new FXShape(this);
     rt::placeTw(FXShape1, 240, 210, 5610, 6510);
@@ -33,6 +31,9 @@ frmEcole::frmEcole()
     FXLTexte->setFont(controls::FontSpec{QStringLiteral("Arial"), 24, true});
     FXLTexte->setCaption(QStringLiteral("Tous à vos cartables !"));
     FXLTexte->setBackPicture(tuile);
+    // A release away from every spot keeps the size of the text before: a
+    // long text in a large size would lose its last lines.
+    FXLTexte->setShrinkToFit(true);
     rt::placeTw(FXLTexte, 6090, 390, 3330, 6030);
     FXLTexte->setVisible(false);
 
@@ -45,8 +46,6 @@ frmEcole::frmEcole()
 
     rt::on(FXShape1, &FXShape::MouseMove, this, &frmEcole::FXShape1_MouseMove);
     rt::on(FXShape1, &FXShape::MouseUp, this, &frmEcole::FXShape1_MouseUp);
-    rt::on(FXShape2, &FXShape::MouseDown, this, &frmEcole::FXShape2_MouseDown);
-    rt::on(FXShape2, &FXShape::MouseUp, this, &frmEcole::FXShape2_MouseUp);
     rt::on(FXShape2, &FXShape::Click, this, &frmEcole::FXShape2_Click);
 }
 
@@ -102,9 +101,5 @@ void frmEcole::FXShape1_MouseUp(int, int, float, float)
     if (h >= 0 && h < kTaches)
         FXLTexte->setTextSize(rt::Integer(kTailles[h]));
 }
-
-void frmEcole::FXShape2_MouseDown(int, int, float, float) { FXShape2->setButtonLook(1); }
-
-void frmEcole::FXShape2_MouseUp(int, int, float, float) { FXShape2->setButtonLook(0); }
 
 void frmEcole::FXShape2_Click() { RetourAuSommaire(this); }

@@ -20,8 +20,6 @@ public:
 
     void FXShape1_MouseMove(int Button, int Shift, float X, float Y);
     void FXShape1_MouseUp(int Button, int Shift, float X, float Y);
-    void FXShape2_MouseDown(int Button, int Shift, float X, float Y);
-    void FXShape2_MouseUp(int Button, int Shift, float X, float Y);
     void FXShape2_Click();
 
 protected:

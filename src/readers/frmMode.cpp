@@ -7,6 +7,7 @@
 #include "controls/Toolbar.h"
 #include "readers/Lecteurs.h"
 #include "runtime/Files.h"
+#include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Module2.h"
 #include "shell/Retour.h"
@@ -26,18 +27,18 @@ const Costume kCostumes[15] = {
     {"Allemagne", 12,
      "Les Allemands préfèrent avoir des vêtements décontractés et pratiques\u00A0: un jean, un pull "
      "chaud et de bonnes chaussures pour la marche. Ils aiment bien les tenues de sport et les vestes "
-     "contre la pluie. En Bavière, pour les noces et la fête de la bière, beaucoup ressortent le "
-     "costume traditionnel. Les hommes portent la \"Lederhose\", une culotte de cuir avec des "
-     "bretelles, et un chapeau à plume. Les femmes mettent le \"Dirndl\", une robe avec un corsage "
-     "lacé, un joli tablier et une blouse blanche. Même les enfants en ont un."},
+     "contre la pluie. Chaque région a son costume de fête. Dans trois villages de Forêt-Noire, les "
+     "femmes portent le \"Bollenhut\", un chapeau de paille blanc orné de quatorze gros pompons de "
+     "laine rouges, avec une robe noire. Les hommes mettent un long habit noir, un gilet rouge et un "
+     "large chapeau noir. En Bavière, on porte la culotte de cuir."},
     {"Autriche", 12,
      "Les Autrichiens suivent la mode européenne. Pourtant ils gardent un goût très vif pour leur "
      "habit traditionnel, qu'on appelle \"Tracht\". Les jours de fête, les femmes portent le "
      "\"Dirndl\" et les hommes une veste grise en \"Loden\", une laine épaisse et chaude qui protège "
      "bien du froid des montagnes, avec de beaux boutons de corne et un col vert."},
     {"Belgique", 14,
-     "Les Belges suivent les modes européennes et leurs jeunes stylistes sont très connus dans le "
-     "monde entier."},
+     "Les Belges suivent les modes européennes. À Binche, au carnaval, les Gilles dansent en chapeau "
+     "de plumes."},
     {"Danemark", 14,
      "Les Danois préfèrent s'habiller avec des vêtements simples et confortables, aux tons clairs, "
      "qui les protègent bien du vent et de la pluie glacée."},
@@ -72,11 +73,11 @@ const Costume kCostumes[15] = {
      "Les Irlandais ne se distinguent guère des autres Européens. Ils aiment les gros pulls de laine "
      "des îles d'Aran, tricotés à la main."},
     {"Italie", 14,
-     "Milan est la principale ville de la mode en Italie. Les Italiens aiment les beaux tissus, les "
-     "chaussures de cuir et les tenues élégantes, même au quotidien."},
+     "Milan est la principale ville de la mode en Italie. Au carnaval de Venise, on se déguise avec "
+     "une longue cape noire, un chapeau tricorne et un masque blanc."},
     {"Luxembourg", 14,
-     "Les Luxembourgeois suivent la mode européenne. Ils s'habillent souvent de vêtements sobres et "
-     "très soignés."},
+     "Les Luxembourgeois suivent la mode européenne. À Echternach, on danse à la procession en "
+     "chemises blanches."},
     {"Pays-Bas", 14,
      "Les Néerlandais sont attirés par le modèle américain\u00A0: jeans, baskets, sweat-shirts. Ils "
      "roulent à vélo par tous les temps et portent des vêtements pratiques. Dans quelques villages de "
@@ -90,8 +91,8 @@ const Costume kCostumes[15] = {
      "près de la mer, les femmes portent sept jupons superposés. Les gardiens de taureaux du Ribatejo "
      "ont un bonnet vert et rouge et un gilet rouge."},
     {"Suède", 14,
-     "Les costumes traditionnels changent pour les fêtes de chaque province, surtout à la Saint-Jean, "
-     "en juin."},
+     "Les costumes traditionnels changent pour les fêtes d'une province à l'autre. On les met à la "
+     "Saint-Jean."},
 };
 
 const Costume* costume(const QString& key)
@@ -125,10 +126,7 @@ int frmMode::Taille(const QString& key)
 
 frmMode::frmMode()
 {
-    setBorder(Border::None);
-    setClientSizeTw(9600, 7200);
-    setCaption(QStringLiteral("Orbalis"));
-    rt::auCentre(this);
+    PreparerEcran(this, Border::None, QStringLiteral("Orbalis"));
 
     ImageList1 = new ImageList(this);
     Lecteurs::remplirDrapeaux(ImageList1);
@@ -208,9 +206,7 @@ void frmMode::Bouton_ButtonClick(ToolbarButton* Button)
         FXMode->Font().setSize(c->taille);
         FXMode->setCaption(QString::fromUtf8(c->texte));
     } else if (key == QStringLiteral("Retour")) {
-        JouerSon(4);
-        rt::DoEvents();
-        RetourAuSommaireSansSon(this);
+        RetourAuSommaire(this, Son::Quatre, Attente::Oui);
     }
     // The return button is the sixteenth: the unloaded window is left alone.
     const int index = Button->Index();

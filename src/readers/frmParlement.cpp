@@ -4,22 +4,55 @@
 #include "controls/FXShape.h"
 #include "readers/Lecteurs.h"
 #include "runtime/FieldReader.h"
+#include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
 
 using namespace Module1;
 
 namespace {
 // Tops of the topic buttons, in twips; they lie over the topics drawn on the picture.
 constexpr int kHauts[7] = {1485, 2280, 3090, 3885, 4695, 5490, 6300};
+
+// The round icon drawn left of each topic button belongs to that topic: the
+// pointer and the button over it act as over the button itself. Nothing is
+// drawn; the picture shows through.
+class IconeSujet : public QWidget {
+public:
+    IconeSujet(QWidget* parent, QWidget* sujet) : QWidget(parent), sujet_(sujet)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        setCursor(Qt::PointingHandCursor);
+        setMouseTracking(true);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { transmettre(e); }
+    void mouseMoveEvent(QMouseEvent* e) override { transmettre(e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { transmettre(e); }
+
+private:
+    // Given to the button at its own left middle point.
+    void transmettre(QMouseEvent* e)
+    {
+        if (!sujet_)
+            return;
+        const QPointF at(1, sujet_->height() / 2.0);
+        QMouseEvent copie(e->type(), at, sujet_->mapToGlobal(at), e->button(), e->buttons(), e->modifiers());
+        QApplication::sendEvent(sujet_, &copie);
+    }
+    QPointer<QWidget> sujet_;
+};
 }
 
 frmParlement::frmParlement()
 {
-    setBorder(Border::None);
-    setClientSizeTw(9600, 7200);
-    setCaption(QStringLiteral("Orbalis"));
-    rt::auCentre(this);
+    PreparerEcran(this, Border::None, QStringLiteral("Orbalis"));
     setPicture(Lecteurs::image(QStringLiteral(":/readers/images/parlement.png")));
 
     FXLTexte = new FXLabel(this);
@@ -49,11 +82,11 @@ frmParlement::frmParlement()
                [this, i](int Button, int Shift, float X, float Y) { FXShape2_MouseDown(i, Button, Shift, X, Y); });
         rt::on(b, &FXShape::MouseUp, this,
                [this, i](int Button, int Shift, float X, float Y) { FXShape2_MouseUp(i, Button, Shift, X, Y); });
+        // Its icon, from the window's left edge to the button, a little taller.
+        rt::placeTw(new IconeSujet(this, b), 15, kHauts[i - 1] - 90, 420, 480);
     }
 
     FXShape3 = Lecteurs::boutonRetour(this, 8790, 6480);
-    rt::on(FXShape3, &FXShape::MouseDown, this, &frmParlement::FXShape3_MouseDown);
-    rt::on(FXShape3, &FXShape::MouseUp, this, &frmParlement::FXShape3_MouseUp);
     rt::on(FXShape3, &FXShape::Click, this, &frmParlement::FXShape3_Click);
     rt::on(this, &rt::Form::MouseMove, this, &frmParlement::Form_MouseMove);
 }
@@ -113,9 +146,5 @@ void frmParlement::FXShape2_Click(int Index)
 void frmParlement::FXShape2_MouseDown(int Index, int, int, float, float) { FXShape2(Index)->setButtonLook(0); }
 
 void frmParlement::FXShape2_MouseUp(int Index, int, int, float, float) { FXShape2(Index)->setButtonLook(2); }
-
-void frmParlement::FXShape3_MouseDown(int, int, float, float) { FXShape3->setButtonLook(1); }
-
-void frmParlement::FXShape3_MouseUp(int, int, float, float) { FXShape3->setButtonLook(0); }
 
 void frmParlement::FXShape3_Click() { RetourAuSommaire(this); }

@@ -9,9 +9,12 @@
 #include "runtime/Files.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Win1252.h"
+#include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QScrollBar>
 
 using namespace Module1;
@@ -20,14 +23,16 @@ namespace {
 const QString kFichier = QStringLiteral("\\Data\\Table.txt");
 
 QString texteAffiche() { return Textes(1) + QChar(10) + QChar(13) + Textes(2); }
+
+// The state's name: white on the blue ribbon the pictures keep for it; dark
+// blue on the cream ground when the state has no picture.
+const rt::Long kNomSurRuban = rt::rgb(255, 255, 255);
+const rt::Long kNomSansImage = rt::rgb(20, 40, 110);
 }
 
 frmTable::frmTable()
 {
-    setBorder(Border::None);
-    setClientSizeTw(9600, 7200);
-    setCaption(QStringLiteral("Orbalis"));
-    rt::auCentre(this);
+    PreparerEcran(this, Border::None, QStringLiteral("Orbalis"));
 
     // A plain cream ground around the picture and the text.
     QImage fond(640, 480, QImage::Format_RGB32);
@@ -59,12 +64,14 @@ frmTable::frmTable()
     ImageTable->setCaption(QStringLiteral("Allemagne"));
     ImageTable->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     ImageTable->setFont(controls::FontSpec{QStringLiteral("Arial"), 14, true});
-    // White, on the blue ribbon the pictures keep for the name.
-    ImageTable->setForeColor(rt::rgb(255, 255, 255));
+    ImageTable->setForeColor(kNomSurRuban);
     // The first picture dissolves in; its Notify sets the fade of the later ones.
     ImageTable->setPictureEffect(36);
     rt::placeTw(ImageTable, 60, 900, 5940, 5940);
     ImageTable->setVisible(false);
+
+    // The wheel over the text turns the scroll bar beside it.
+    FXLabel1->installEventFilter(this);
 
     rt::on(Bouton, &Toolbar::ButtonClick, this, &frmTable::Bouton_ButtonClick);
     rt::on(VScroll1, &QScrollBar::valueChanged, this, &frmTable::VScroll1_Change);
@@ -95,9 +102,7 @@ void frmTable::Bouton_ButtonClick(ToolbarButton* Button)
 {
     const QString key = Button->Key();
     if (key == QStringLiteral("Retour")) {
-        JouerSon(4);
-        rt::DoEvents();
-        RetourAuSommaireSansSon(this);
+        RetourAuSommaire(this, Son::Quatre, Attente::Oui);
         return;
     }
     if (Button->Index() >= 1 && Button->Index() <= 15) {
@@ -121,6 +126,7 @@ void frmTable::Bouton_ButtonClick(ToolbarButton* Button)
         } catch (const rt::RuntimeError&) {
         }
         ImageTable->setCaption(key);
+        ImageTable->setForeColor(ImageTable->Picture().isNull() ? kNomSansImage : kNomSurRuban);
         f.close();
     }
     VScroll1->setValue(0);
@@ -129,3 +135,12 @@ void frmTable::Bouton_ButtonClick(ToolbarButton* Button)
 void frmTable::VScroll1_Change() { FXLabel1->setScrollOffset(rt::Integer(10 - VScroll1->value())); }
 
 void frmTable::ImageTable_Notify() { ImageTable->setPictureEffect(69); }
+
+bool frmTable::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FXLabel1 && event->type() == QEvent::Wheel) {
+        QApplication::sendEvent(VScroll1, event);
+        return true;
+    }
+    return rt::Form::eventFilter(watched, event);
+}

@@ -28,4 +28,5 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -5,6 +5,7 @@
 #include "readers/Lecteurs.h"
 #include "runtime/FieldReader.h"
 #include "runtime/Files.h"
+#include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
 
@@ -26,10 +27,7 @@ const Chapitre kChapitres[4] = {
 
 frmUnion::frmUnion()
 {
-    setBorder(Border::None);
-    setClientSizeTw(9600, 7200);
-    setCaption(QStringLiteral("Orbalis"));
-    rt::auCentre(this);
+    PreparerEcran(this, Border::None, QStringLiteral("Orbalis"));
 
     const QImage tuile = Lecteurs::image(QStringLiteral(":/readers/images/tuile_union.png"));
     for (int i = 1; i <= 4; ++i) {
@@ -63,10 +61,8 @@ frmUnion::frmUnion()
     FXLabel1->setBackPicture(tuile);
     rt::placeTw(FXLabel1, 4890, 360, 4530, 195);
 
-    FXShape3 = Lecteurs::boutonRetour(this, 195, 6525);
+    FXShape3 = Lecteurs::boutonRetour(this, 195, 6525, Appui::ApresEvenements);
     FXShape3->setVisible(true);
-    rt::on(FXShape3, &FXShape::MouseDown, this, &frmUnion::FXShape3_MouseDown);
-    rt::on(FXShape3, &FXShape::MouseUp, this, &frmUnion::FXShape3_MouseUp);
     rt::on(FXShape3, &FXShape::Click, this, &frmUnion::FXShape3_Click);
 }
 
@@ -116,13 +112,5 @@ void frmUnion::FXShape2_MouseUp(int Index, int, int, float, float)
     FXLTexte->setHighlight(false);
     FXLTexte->setCaption(Textes(Index));
 }
-
-void frmUnion::FXShape3_MouseDown(int, int, float, float)
-{
-    rt::DoEvents();
-    FXShape3->setButtonLook(1);
-}
-
-void frmUnion::FXShape3_MouseUp(int, int, float, float) { FXShape3->setButtonLook(0); }
 
 void frmUnion::FXShape3_Click() { RetourAuSommaire(this); }

@@ -22,8 +22,6 @@ public:
 
     void FXShape2_MouseDown(int Index, int Button, int Shift, float X, float Y);
     void FXShape2_MouseUp(int Index, int Button, int Shift, float X, float Y);
-    void FXShape3_MouseDown(int Button, int Shift, float X, float Y);
-    void FXShape3_MouseUp(int Button, int Shift, float X, float Y);
     void FXShape3_Click();
 
 protected:

@@ -10,18 +10,43 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTranslator>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
+#include "BuildSettings.h"
+
 namespace rt {
+void prepareDesktopIdentity()
+{
+    // The toolkit names the WM_CLASS instance after this variable, else after
+    // the executable ("Orbalis"); a setting of the user's own stays.
+    if (!qEnvironmentVariableIsSet("RESOURCE_NAME"))
+        qputenv("RESOURCE_NAME", ORBALIS_APP_ID);
+}
+
+QIcon programIcon()
+{
+    // The files are read when a window first needs the icon, not here.
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/orbalis.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Orbalis"));
+    // The desktop ties the windows to the launcher by this name (and by the
+    // WM_CLASS instance, see prepareDesktopIdentity) and shows this icon.
+    setDesktopFileName(QStringLiteral(ORBALIS_APP_ID));
+    setWindowIcon(programIcon());
     setQuitOnLastWindowClosed(false);  // the program ends only by its quit question
     // Qt's own texts (a text box's context menu, ...) in French too.
     auto* translator = new QTranslator(this);

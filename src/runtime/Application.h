@@ -26,6 +26,13 @@ private:
     std::optional<int> ended_;
 };
 
+// Makes the windows' WM_CLASS name the desktop entry's id: called before the
+// application object exists.
+void prepareDesktopIdentity();
+
+// The program's icon in the sizes a title bar and a task bar use.
+QIcon programIcon();
+
 // Loads the fonts the layouts use and maps their names: Arial and MS Sans
 // Serif are drawn with Liberation Sans, metric-compatible with Arial.
 void installFonts();

@@ -99,11 +99,11 @@ void activate(Form* form);
 // Processes pending events inside a handler.
 void DoEvents();
 
-// Places a control from a rectangle in twips.
 // Puts a window in the middle of its screen's free area (a borderless window
 // is not placed by a window manager, nor is any window without one).
 void auCentre(QWidget* window);
 
+// Places a control from a rectangle in twips.
 void placeTw(QWidget* widget, int left, int top, int width, int height);
 
 template <class F> QPointer<F>& formSlot()

@@ -11,17 +11,30 @@ MsgBoxResponder& responder()
     static MsgBoxResponder r;
     return r;
 }
+
+// Over the middle of its window, wherever the window manager would put it.
+void execCentred(QMessageBox& box, const QWidget* parent)
+{
+    if (parent) {
+        box.adjustSize();
+        QRect r(QPoint(), box.size());
+        r.moveCenter(parent->frameGeometry().center());
+        box.move(r.topLeft());
+    }
+    box.exec();
+}
 }
 
 void setMsgBoxResponder(MsgBoxResponder r) { responder() = std::move(r); }
 
-int MsgBox(const QString& prompt, int flags, const QString& title)
+int MsgBox(const QString& prompt, int flags, const QString& title, QWidget* owner)
 {
-    MsgBoxRequest request{prompt, flags, title.isEmpty() ? QStringLiteral("Orbalis") : title};
+    QWidget* parent = owner ? owner->window() : QApplication::activeWindow();
+    MsgBoxRequest request{prompt, flags, title.isEmpty() ? QStringLiteral("Orbalis") : title, parent};
     if (responder())
         return responder()(request);
 
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(parent);
     box.setWindowTitle(request.title);
     box.setText(prompt);
     box.setTextFormat(Qt::PlainText);
@@ -49,13 +62,13 @@ int MsgBox(const QString& prompt, int flags, const QString& title)
         QPushButton* def = (flags & vbDefaultButton2) ? no : yes;
         box.setDefaultButton(def);
         box.setEscapeButton(no);
-        box.exec();
+        execCentred(box, parent);
         return box.clickedButton() == yes ? vbYes : vbNo;
     }
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
-    box.exec();
+    execCentred(box, parent);
     return vbOK;
 }
 }

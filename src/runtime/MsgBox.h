@@ -21,13 +21,16 @@ enum MsgBoxResult : int { vbOK = 1, vbYes = 6, vbNo = 7 };
 
 // Shows a modal box; line feeds in the prompt break lines. An empty title
 // gives the program's title, "Orbalis". Buttons read « OK », « Oui », « Non ».
-int MsgBox(const QString& prompt, int flags = vbOKOnly, const QString& title = {});
+// The box is centred on the window of `owner`; without one, on the active
+// window (which may be another window than the one the box belongs to).
+int MsgBox(const QString& prompt, int flags = vbOKOnly, const QString& title = {}, QWidget* owner = nullptr);
 
 // What a box asked, for tests that answer boxes without a person.
 struct MsgBoxRequest {
     QString prompt;
     int flags = 0;
-    QString title;  // as shown, default applied
+    QString title;             // as shown, default applied
+    QWidget* owner = nullptr;  // the window the box is centred on, if any
 };
 using MsgBoxResponder = std::function<int(const MsgBoxRequest&)>;
 // While set, no window appears: the responder gives the answer.

@@ -5,7 +5,7 @@
 #include <functional>
 
 // The program's shared services: the application folder, the interface sound
-// bank, the shared texts and the entry routine.
+// bank and the shared texts (the entry routine is the program's, app/Demarrer.h).
 namespace Module1 {
 // The folder of the executable without a trailing separator; every data path
 // is Chemin followed by a relative path beginning with a backslash.
@@ -41,12 +41,4 @@ void setSonObserver(std::function<void(int)> observer);
 
 // Exactly the bytes of the file at path (a program path).
 QByteArray LireFichier(const QString& path);
-
-// An activity screen closed by the window manager (its close button,
-// Alt+F4) goes back to the menu with sound 4, as its own way back does,
-// unless another window of the program is still shown. Demarrer installs it.
-void InstallerFermetureSysteme();
-
-// The program's entry: sets Chemin and shows the main menu.
-void Demarrer();
 }

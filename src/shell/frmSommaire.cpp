@@ -9,6 +9,7 @@
 #include "runtime/RuntimeError.h"
 #include "shell/Ecrans.h"
 #include "shell/Module1.h"
+#include "shell/Retour.h"
 #include "shell/frmAbout.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ frmSommaire::frmSommaire()
 
     FXShape1 = new FXShape(this);
     rt::placeTw(FXShape1, 1800, 735, 6225, 5850);
-    FXShape1->setHotSpotLit(kAucun);
+    FXShape1->setHotSpotLit(aucun());
 
     FXShape3 = petitBouton(this, "A propos");
     rt::placeTw(FXShape3, 285, 6315, 630, 480);
@@ -107,8 +108,8 @@ void frmSommaire::FXShape1_MouseMove(int, int, float, float)
         rt::DoEvents();
         JouerSon(2);
     }
-    if (h == -1 && FXShape1->HotSpotLit() != kAucun) {
-        FXShape1->setHotSpotLit(kAucun);
+    if (h == -1 && FXShape1->HotSpotLit() != aucun()) {
+        FXShape1->setHotSpotLit(aucun());
         FXShape1->setHotSpotEffect(FXShape::HotSpotEffectPlain);
         Timer1->setEnabled(true);
     }
@@ -123,11 +124,13 @@ void frmSommaire::FXShape1_MouseUp(int, int, float, float)
     // A screen that lets events run while it opens (the puzzle shuffles) may
     // already have come back to the menu: then the menu stays.
     const int before = activations_;
-    if (h >= 0 && h < Ecrans::kNombre && Ecrans::OuvrirEcran(h) && activations_ == before)
+    if (h >= 0 && h < Ecrans::nombre() && Ecrans::OuvrirEcran(h) && activations_ == before)
         Hide();
 }
 
-void frmSommaire::Timer1_Timer() { FXShape1->setHotSpotLit(rt::Integer(rt::RndInt(12))); }
+int frmSommaire::aucun() { return Ecrans::nombre(); }
+
+void frmSommaire::Timer1_Timer() { FXShape1->setHotSpotLit(rt::Integer(rt::RndInt(Ecrans::nombre()))); }
 
 void frmSommaire::FXShape3_Click()
 {
@@ -143,10 +146,7 @@ void frmSommaire::FXShape2_Click()
 
 void frmSommaire::Form_Unload(int& cancel)
 {
-    const int answer = rt::MsgBox(QStringLiteral("Tu veux quitter \"Orbalis ?\" ?"),
-                                  rt::vbYesNo | rt::vbQuestion | rt::vbDefaultButton2, QStringLiteral("Orbalis"));
-    if (answer != rt::vbYes) {
-        cancel = 1;
+    if (!DemanderAvantDeQuitter(QStringLiteral("Tu veux quitter \"Orbalis ?\" ?"), cancel)) {
         FXShape1->setVisible(true);
         return;
     }

@@ -4,7 +4,7 @@
 class FXShape;
 class FXTimer;
 
-// The main menu: the picture of the twelve activities, its hot-spot layer,
+// The main menu: the picture of the activities, its hot-spot layer,
 // the random lighting that draws the eye, and the two small buttons.
 class frmSommaire : public rt::Form {
     Q_OBJECT
@@ -17,8 +17,9 @@ public:
     static void AnticiperLecture(const QString& chemin);
     static void AnticiperImages(const QString& chemin);
 
-    // The value of HotSpotLit that lights nothing.
-    static constexpr int kAucun = 12;
+    // The value of HotSpotLit that lights nothing: one past the last hot
+    // spot of the screens inscribed (shell/Ecrans.h).
+    static int aucun();
 
     FXShape* FXShape1;  // the hot-spot layer over the twelve pictures
     FXShape* FXShape2;  // "Quitter"

@@ -194,10 +194,11 @@ private Q_SLOTS:
         QVERIFY(f.FXSnd1->isPlaying());
         QVERIFY(f.Timer1->Enabled());
         QCOMPARE(f.FXLabel1->Caption(), kPartie1);
-        // The part is shown where the text was left; the bar cannot move.
+        // Scrolled down, the short part would be out of sight: the words go
+        // back to the top, and the bar cannot move while the music plays.
         QVERIFY(!f.VScroll1->isEnabled());
-        QCOMPARE(f.VScroll1->value(), 300);
-        QCOMPARE(int(f.FXLabel1->ScrollOffset()), -290);
+        QCOMPARE(f.VScroll1->value(), 0);
+        QCOMPARE(int(f.FXLabel1->ScrollOffset()), 10);
 
         tick(f, 42500);
         QCOMPARE(f.FXLabel1->Caption(), kPartie2);
@@ -339,10 +340,12 @@ private Q_SLOTS:
         const int down = f.VScroll1->value();
         QVERIFY(down > 0);
         QCOMPARE(int(f.FXLabel1->ScrollOffset()), 10 - down);
+        toggle(f);  // playing: the words are back at the top and stay there
+        wheel(-120);
+        QCOMPARE(f.VScroll1->value(), 0);
         toggle(f);
         wheel(-120);
         QCOMPARE(f.VScroll1->value(), down);
-        toggle(f);
         wheel(120);
         QCOMPARE(f.VScroll1->value(), 0);
     }

@@ -102,6 +102,83 @@ rt::Long playerLength(const QString& path)
     return player.lengthMs();
 }
 
+// The metre each anthem is written in, as the published scores and rhythm
+// transcriptions of content/music/SOURCES.md give it.
+struct Metre {
+    const char* name;
+    int numerator, denominator;
+    const char* notYet;  // why the file does not have it yet, or nullptr
+};
+const Metre kMetres[] = {
+    {"Allemagne", 4, 4, nullptr},
+    {"Autriche", 3, 4, "still the remembered version in 4/4: no score of it was found"},
+    {"Belgique", 4, 4, nullptr},
+    {"Danemark", 3, 4, nullptr},
+    {"Espagne", 2, 2, "still the remembered version in 4/4: no score of it was found"},
+    {"Finlande", 3, 4, nullptr},
+    {"France", 4, 4, nullptr},
+    {"Grèce", 3, 4, nullptr},
+    {"Irlande", 4, 4, nullptr},
+    {"Italie", 4, 4, nullptr},
+    {"Luxembourg", 4, 4, "still the remembered version in 3/4: no score of it was found"},
+    {"Pays-Bas", 4, 4, nullptr},
+    {"Portugal", 4, 4, nullptr},
+    {"Royaume-uni", 3, 4, nullptr},
+    {"Suède", 4, 4, nullptr},
+};
+
+// The time signatures of a standard MIDI file, in the order its tracks give
+// them, as "n/d"; empty when the file cannot be read as MIDI.
+QStringList midiMetres(const QByteArray& b)
+{
+    QStringList out;
+    auto u32 = [&b](qsizetype at) { return qFromBigEndian<quint32>(b.constData() + at); };
+    if (b.size() < 14 || !b.startsWith("MThd"))
+        return {};
+    qsizetype p = 8 + qsizetype(u32(4));
+    while (p + 8 <= b.size() && b.mid(p, 4) == "MTrk") {
+        const qsizetype end = std::min<qsizetype>(b.size(), p + 8 + qsizetype(u32(p + 4)));
+        qsizetype i = p + 8;
+        quint8 status = 0;
+        auto varlen = [&b, &i, end] {
+            quint32 v = 0;
+            while (i < end) {
+                const quint8 c = quint8(b[i++]);
+                v = (v << 7) | (c & 0x7f);
+                if (!(c & 0x80))
+                    break;
+            }
+            return v;
+        };
+        while (i < end) {
+            varlen();  // delta time
+            if (i >= end)
+                break;
+            quint8 c = quint8(b[i]);
+            if (c == 0xff) {
+                const quint8 type = quint8(b[i + 1]);
+                i += 2;
+                const quint32 len = varlen();
+                if (type == 0x58 && len >= 2 && i + 1 < end)
+                    out << QStringLiteral("%1/%2").arg(quint8(b[i])).arg(1 << quint8(b[i + 1]));
+                i += len;
+            } else if (c == 0xf0 || c == 0xf7) {
+                ++i;
+                i += varlen();
+            } else {
+                if (c & 0x80) {
+                    status = c;
+                    ++i;
+                }
+                const quint8 kind = status & 0xf0;
+                i += (kind == 0xc0 || kind == 0xd0) ? 1 : 2;
+            }
+        }
+        p = end;
+    }
+    return out;
+}
+
 const QStringList kSheetNames = {
     QStringLiteral("Allemagne"), QStringLiteral("Autriche"),    QStringLiteral("Belgique"),
     QStringLiteral("Danemark"),  QStringLiteral("Espagne"),     QStringLiteral("Finlande"),
@@ -190,6 +267,49 @@ private Q_SLOTS:
         const double ms = controls::midiFileLengthMs(bytes);
         QVERIFY2(ms >= minMs && ms <= maxMs, qPrintable(QStringLiteral("%1 lasts %2 ms").arg(file).arg(ms)));
         QCOMPARE(playerLength(path), rt::Long(std::lround(ms)));
+    }
+
+    // Each anthem is in its own metre: the time signature abc2midi writes
+    // from the score is the one of the published score. Anthems still waiting
+    // for a score are marked, so that the test says so when one arrives.
+    void anthemsAreInTheirMetre_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("metre");
+        QTest::addColumn<QString>("notYet");
+        for (const Metre& m : kMetres)
+            QTest::newRow(m.name) << QStringLiteral("Fiche/%1.mid").arg(QString::fromUtf8(m.name))
+                                  << QStringLiteral("%1/%2").arg(m.numerator).arg(m.denominator)
+                                  << QString::fromUtf8(m.notYet ? m.notYet : "");
+    }
+
+    void anthemsAreInTheirMetre()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, metre);
+        QFETCH(QString, notYet);
+        const QStringList found = midiMetres(readAll(kData + u'/' + file));
+        QVERIFY2(!found.isEmpty(), qPrintable(file + QStringLiteral(": no time signature")));
+        if (!notYet.isEmpty())
+            QEXPECT_FAIL("", qPrintable(notYet), Continue);
+        QCOMPARE(found.first(), metre);
+    }
+
+    void midiMetresReadsEveryTimeSignature()
+    {
+        // A header, then one track: 3/4 at the start, a note, 6/4 later.
+        const QByteArray track = QByteArray::fromHex("00ff580403021808"
+                                                     "00903c40"
+                                                     "6080"
+                                                     "3c00"
+                                                     "00ff580406021808"
+                                                     "00ff2f00");
+        QByteArray midi = QByteArray::fromHex("4d546864000000060000000101e0") + "MTrk";
+        const quint32 n = qToBigEndian<quint32>(quint32(track.size()));
+        midi.append(reinterpret_cast<const char*>(&n), 4);
+        midi += track;
+        QCOMPARE(midiMetres(midi), (QStringList{QStringLiteral("3/4"), QStringLiteral("6/4")}));
+        QVERIFY(midiMetres("RIFF").isEmpty());
     }
 
     // The identity sheet's clips, all fifteen played at once through the

@@ -252,8 +252,8 @@ void TestPictures::drawnTextsAreSpeltRight()
         "garde", "sa", "propre", "monnaie",
         // The parliament's topics.
         "Son", "rôle", "Députés", "Élections", "villes", "Groupes", "Langues", "lois", "Hémicycle",
-        // Monograms on coins: the initials of the sovereigns, the French Republic.
-        "A", "B", "L", "RF"};
+        // Monograms on coins: the crowned initials of the sovereigns, the French Republic's R and F.
+        "A", "H", "R", "F"};
     const QString all = QString::fromUtf8(readAll(kContent + QStringLiteral("/drawn-texts.txt")));
     const QStringList texts = all.split(u'\n', Qt::SkipEmptyParts);
     QVERIFY(texts.size() > 20);

@@ -86,15 +86,27 @@ app=$root/usr/lib/orbalis
 
 check "launcher on the PATH" test -x "$root/usr/bin/orbalis"
 check "executable" test -x "$app/Orbalis"
-check "clip module" test -f "$app/orbalis_clip.so"
-check "clip module links the codec libraries" grep -q 'libavcodec' <<<"$(readelf -d "$app/orbalis_clip.so")"
-check "small clip module" test -f "$app/orbalis_mpeg4.so"
+check "clip module" test -f "$app/modules/orbalis_clip.so"
+check "clip module links the codec libraries" grep -q 'libavcodec' <<<"$(readelf -d "$app/modules/orbalis_clip.so")"
+check "small clip module" test -f "$app/modules/orbalis_mpeg4.so"
 check "small clip module links its decoder only" \
-  bash -c '! grep -q libav <<<"$1" && grep -q libxvidcore <<<"$1"' _ "$(readelf -d "$app/orbalis_mpeg4.so")"
+  bash -c '! grep -q libav <<<"$1" && grep -q libxvidcore <<<"$1"' _ "$(readelf -d "$app/modules/orbalis_mpeg4.so")"
+# The modules are private: nothing asks the system's library cache about them.
+check "no maintainer scripts (no ldconfig for private modules)" \
+  bash -c '! dpkg-deb -I "$1" postinst >/dev/null 2>&1 && ! dpkg-deb -I "$1" postrm >/dev/null 2>&1' _ "$deb"
+# Debian's hardening: bound now, read-only relocations, position-independent, fortified.
+for elf in "$app/Orbalis" "$app"/modules/*.so; do
+  dyn=$(readelf -d "$elf")
+  check "$(basename "$elf"): bind now" grep -Eq 'BIND_NOW|FLAGS_1.*NOW' <<<"$dyn"
+  check "$(basename "$elf"): relro" grep -q GNU_RELRO <<<"$(readelf -lW "$elf")"
+done
+check "Orbalis: position-independent" grep -q 'DYN' <<<"$(readelf -h "$app/Orbalis")"
+check "Orbalis: fortified functions" grep -q '_chk@' <<<"$(readelf -sW --dyn-syms "$app/Orbalis")"
+check "Orbalis: stack protector" grep -q '__stack_chk_fail' <<<"$(readelf -sW --dyn-syms "$app/Orbalis")"
 
 # The whole data folder, file for file.
 (cd "$src/data" && find . -type f | LC_ALL=C sort) >"$work/data.list"
-(cd "$app" && find . -type f ! -name Orbalis ! -name orbalis_clip.so ! -name orbalis_mpeg4.so | LC_ALL=C sort) >"$work/installed.list"
+(cd "$app" && find . -type f ! -name Orbalis ! -path ./modules/orbalis_clip.so ! -path ./modules/orbalis_mpeg4.so | LC_ALL=C sort) >"$work/installed.list"
 if diff -u "$work/data.list" "$work/installed.list" >"$work/data.diff"; then
   ok "data folder beside the executable ($(wc -l <"$work/data.list") files)"
 else
@@ -141,6 +153,56 @@ done
 
 man=$root/usr/share/man/man6/orbalis.6.gz
 check "man page renders" grep -q 'orbalis' <<<"$(MANWIDTH=80 man -l "$man" 2>/dev/null | grep -A1 '^NAME')"
+check "French man page renders" grep -q 'Union européenne' \
+  <<<"$(MANWIDTH=80 LC_ALL=C.UTF-8 man -l "$root/usr/share/man/fr/man6/orbalis.6.gz" 2>/dev/null | grep -A1 '^NOM')"
+
+# ------------------------------------------------------------------ Debian documentation
+doc=$root/usr/share/doc/orbalis
+check "changelog.gz" bash -c 'zcat "$1" | head -1 | grep -q "^orbalis ($2)"' _ "$doc/changelog.gz" "$(field Version)"
+copyright=$doc/copyright
+check "copyright in the machine-readable format" grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright"
+# Every shipped file of the data folder, the stored pictures and the icons is
+# matched by a Files stanza of the records (besides the catch-all of the code),
+# and every licence named has its paragraph.
+if python3 - "$copyright" "$src" >"$work/copyright.log" 2>&1 <<'PY'
+import fnmatch, os, re, subprocess, sys
+text = open(sys.argv[1], encoding='utf-8').read()
+src = sys.argv[2]
+stanzas = [s for s in text.split('\n\n') if s.strip()]
+files, licences, paragraphs = [], set(), set()
+for s in stanzas:
+    fields = re.findall(r'^([A-Za-z-]+):(.*(?:\n .*)*)', s, re.M)
+    d = {k: v for k, v in fields}
+    if 'Files' in d:
+        pats = d['Files'].split()
+        if pats != ['*']:
+            files.append(pats)
+        licences.update(x.strip() for x in re.split(r' and | or ', d['License'].split('\n')[0]))
+    elif 'License' in d:
+        paragraphs.add(d['License'].split('\n')[0].strip())
+missing = sorted(licences - paragraphs)
+listed = subprocess.run(['git', '-C', src, 'ls-files', '-z', 'data', 'src/*/images', 'packaging/icons'],
+                        capture_output=True, text=True, check=True).stdout.split('\0')
+uncovered = [f for f in listed if f and not any(fnmatch.fnmatch(f, p) for pats in files for p in pats)]
+for m in missing: print('no License paragraph for', m)
+for u in uncovered: print('not covered:', u)
+sys.exit(1 if missing or uncovered else 0)
+PY
+then ok "copyright covers every shipped data file, each licence with its text"; else cat "$work/copyright.log"; fail "copyright coverage"; fi
+
+# ------------------------------------------------------------------ lintian
+# No error or warning besides the overrides the package carries and justifies.
+if command -v lintian >/dev/null; then
+  lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1
+  lintian_status=$?
+  grep -E '^[EW]: ' "$work/lintian.log"
+  check "lintian: no error, no warning" test "$lintian_status" -eq 0
+else
+  fail "lintian is not installed (scripts/install-deps.sh)"
+fi
+if command -v appstreamcli >/dev/null; then
+  check "metainfo valid, pedantic" appstreamcli validate --pedantic --no-net "$meta"
+fi
 
 # ------------------------------------------------------------------ install
 # apt-get resolves the dependencies against this machine's packages, as on a
@@ -185,6 +247,12 @@ if [ -z "$window" ]; then
   fail "menu window shown"
 else
   ok "menu window shown"
+  # The desktop ties the window to its launcher and shows its icon.
+  props=$(xprop -id "$window" WM_CLASS _NET_WM_ICON 2>/dev/null | head -c 400)
+  app_id=$(basename "$desktop" .desktop)
+  check "WM_CLASS instance is the desktop id ($app_id)" grep -q "^WM_CLASS(STRING) = \"$app_id\"" <<<"$props"
+  check "StartupWMClass agrees" grep -qx "StartupWMClass=$app_id" "$desktop"
+  check "window icon set" grep -q '^_NET_WM_ICON(CARDINAL)' <<<"$props"
   exe=$(readlink "/proc/$app_pid/exe" 2>/dev/null)
   check "the program started is the one running ($exe)" test "$exe" = "$running_app/Orbalis"
   eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -5,6 +5,7 @@
 #include "controls/FXShape.h"
 #include "controls/HotSpotMap.h"
 #include "maps/CarteEurope.h"
+#include "maps/Placement.h"
 #include "maps/frmCarte.h"
 #include "runtime/Files.h"
 #include "runtime/MsgBox.h"
@@ -308,6 +309,40 @@ private Q_SLOTS:
         QVERIFY(sons.isEmpty());
         QVERIFY(rt::isLoaded<frmCrtPolitique>());
         QVERIFY(f.isVisible());
+    }
+
+    // The state's map opens beside the screen it comes from, on a side with
+    // room for all of it; with no such side, in the corner that covers the
+    // least of that screen (and of the menu, centred at the same place).
+    void theStateMapOpensBesideItsScreen_data()
+    {
+        QTest::addColumn<QRect>("ecran");
+        QTest::addColumn<QRect>("voisin");
+        QTest::addColumn<QPoint>("attendu");
+        const QRect large(0, 0, 1920, 1080);
+        QTest::newRow("room on the right, just") << large << QRect(640, 300, 640, 480) << QPoint(1280, 300);
+        QTest::newRow("room on the left only") << large << QRect(1200, 100, 640, 480) << QPoint(560, 100);
+        QTest::newRow("beside, kept on the screen") << large << QRect(100, 700, 640, 380) << QPoint(740, 600);
+        QTest::newRow("room below only") << QRect(0, 0, 1024, 1400) << QRect(192, 100, 640, 480) << QPoint(192, 580);
+        QTest::newRow("room above only") << QRect(0, 0, 1024, 1400) << QRect(192, 900, 640, 480) << QPoint(192, 420);
+        QTest::newRow("no room, centred: top right")
+            << QRect(0, 0, 1024, 768) << QRect(192, 144, 640, 480) << QPoint(384, 0);
+        QTest::newRow("no room, more below") << QRect(0, 0, 1024, 768) << QRect(100, 10, 640, 480) << QPoint(384, 288);
+        QTest::newRow("no room, more on the left")
+            << QRect(0, 0, 1024, 768) << QRect(300, 144, 640, 480) << QPoint(0, 0);
+        QTest::newRow("a screen that does not start at 0")
+            << QRect(1920, 0, 1280, 1024) << QRect(1920 + 320, 272, 640, 480) << QPoint(1920 + 640, 0);
+    }
+
+    void theStateMapOpensBesideItsScreen()
+    {
+        QFETCH(QRect, ecran);
+        QFETCH(QRect, voisin);
+        QFETCH(QPoint, attendu);
+        const QSize taille(640, 480);
+        const QPoint at = maps::positionACote(taille, voisin, ecran);
+        QCOMPARE(at, attendu);
+        QVERIFY(ecran.contains(QRect(at, taille)));
     }
 
     // A modal box must not be hidden by the state's map, which cannot be

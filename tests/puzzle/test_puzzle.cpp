@@ -268,10 +268,13 @@ private Q_SLOTS:
         QCOMPARE(puzzle->Plateau.Picture2->childAt(overlap), b);
 
         sounds.clear();
-        drive::dragBy(a, 3000, 1500, Qt::RightButton);
+        drive::mouse(a, QEvent::MouseButtonPress, drive::prise(), Qt::RightButton, Qt::RightButton);
         QCOMPARE(puzzle->Plateau.Picture2->childAt(overlap), a);
+        drive::mouse(a, QEvent::MouseButtonRelease, drive::prise(), Qt::RightButton, Qt::NoButton);
         QCOMPARE(count5(), 1);
         QVERIFY(drive::atHome(a));
+        // Snapped, it goes behind the pieces still to place: b shows again.
+        QCOMPARE(puzzle->Plateau.Picture2->childAt(overlap), b);
 
         // Away from home, the right button leaves it where it is, silently.
         a->setLeft(hx + 4000);
@@ -285,8 +288,13 @@ private Q_SLOTS:
     {
         const std::vector<Position> before = positions();
         answer = rt::vbNo;
+        // The preview open and last active: the question still belongs to,
+        // and is centred on, the puzzle window.
+        puzzle->Vue->trigger();
+        rt::frm<frmPuzzle2>().activateWindow();
         puzzle->Op[5]->trigger();
         QCOMPARE(int(boxes.size()), 1);
+        QCOMPARE(boxes[0].owner, static_cast<QWidget*>(puzzle));
         QCOMPARE(boxes[0].prompt, QStringLiteral("Le changement d'option provoque\nle brassage des pièces du puzzle\n"
                                                  "Voulez-vous continuez ?"));
         QCOMPARE(boxes[0].title, QStringLiteral("Changement d'option"));

@@ -1,5 +1,6 @@
 // The quiz screen driven through its window's real mouse events, on a data
 // folder of its own whose questions say which record they are.
+#include "app/Registre.h"
 #include "controls/FXShape.h"
 #include "controls/FXSnd.h"
 #include "controls/FXTimer.h"
@@ -132,6 +133,7 @@ private Q_SLOTS:
         Chemin = QDir::toNativeSeparators(dir.path());
         rt::audio::open();
         setSonObserver([this](int n) { sons << n; });
+        Ecrans::inscrire(app::ecrans());
         rt::frm<frmSommaire>();  // the interface sounds
     }
 

@@ -11,6 +11,8 @@
 #include "shell/frmSommaire.h"
 #include "support/TestMain.h"
 
+#include <QFontMetrics>
+
 using namespace Module1;
 using namespace lecteurs_test;
 
@@ -132,6 +134,43 @@ private Q_SLOTS:
         QCOMPARE(int(f.FXSnd1->Command()), int(FXSnd::CommandPlay));
         // Hovering plays no interface sound.
         QVERIFY(sons.isEmpty());
+    }
+
+    // Released off every spot, the text of the spot lit last keeps the size
+    // of the text before; a long one in a large size still shows whole.
+    void aLongTextKeptAtALargerSizeStillFits()
+    {
+        QStringList f;
+        const QString longue = QStringLiteral("Les grandes vacances ne durent pas le même temps partout en Europe. ")
+                                   .repeated(12)
+                                   .trimmed();
+        f << QStringLiteral("\"%1\"").arg(longue);
+        for (int k = 2; k <= 15; ++k)
+            f << QStringLiteral("\"Texte %1\"").arg(k);
+        data->text(QStringLiteral("Data/Ecole.txt"), f.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        frmEcole& e = ecran();
+        FXLabel* texte = e.FXLTexte;
+        auto hauteur = [texte] {
+            const QRect room(0, 0, texte->width() - 4, 100000);
+            return QFontMetrics(texte->shownFont())
+                .boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texte->Caption())
+                .height();
+        };
+        moveTo(e.FXShape1, dans(7));
+        click(e.FXShape1, dans(7));
+        QCOMPARE(int(texte->TextSize()), 14);
+        QCOMPARE(texte->shownFont().pointSizeF(), 14.0);  // a short text keeps its size
+        moveTo(e.FXShape1, dans(0));
+        moveTo(e.FXShape1, kHorsTache);
+        click(e.FXShape1, kHorsTache);
+        QCOMPARE(texte->Caption(), longue);
+        QCOMPARE(int(texte->TextSize()), 14);
+        QVERIFY2(texte->shownFont().pointSizeF() < 14.0, qPrintable(QString::number(texte->shownFont().pointSizeF())));
+        QVERIFY2(hauteur() <= texte->height() - 4, qPrintable(QString::number(hauteur())));
+        // Released on its own spot, its own size, which fits as well.
+        click(e.FXShape1, dans(0));
+        QCOMPARE(int(texte->TextSize()), 9);
+        QVERIFY(hauteur() <= texte->height() - 4);
     }
 
     void movingWithinASpotLightsItOnce()

@@ -125,6 +125,37 @@ private Q_SLOTS:
         QCOMPARE(int(b->ButtonLook()), 2);
     }
 
+    // The icon drawn beside each topic is part of it: coming onto it names the
+    // topic, clicking it shows the topic's text with the button's looks.
+    void theIconBesideATopicActsAsTheTopic_data()
+    {
+        QTest::addColumn<int>("sujet");
+        for (int i : {1, 4, 7})
+            QTest::addRow("%d", i) << i;
+    }
+    void theIconBesideATopicActsAsTheTopic()
+    {
+        QFETCH(int, sujet);
+        frmParlement& f = ecran();
+        FXShape* b = f.FXShape2(sujet);
+        // The icon's middle: half-way from the window's edge to the button.
+        const QPoint icone(b->x() / 2, b->y() + b->height() / 2);
+        QWidget* dessus = f.childAt(icone);
+        QVERIFY(dessus);
+        QVERIFY(dessus != b);
+        const QPointF local = dessus->mapFrom(&f, QPointF(icone));
+        moveTo(&f, kFond);
+        sons.clear();
+        moveTo(dessus, local);
+        QCOMPARE(f.FXShape1->Caption(), QStringLiteral("Sujet %1").arg(sujet));
+        press(dessus, local);
+        QCOMPARE(int(b->ButtonLook()), 0);
+        release(dessus, local);
+        QCOMPARE(int(b->ButtonLook()), 2);
+        QCOMPARE(f.FXLTexte->Caption(), QStringLiteral("Texte %1, avec une virgule").arg(sujet));
+        QCOMPARE(sons, (QList<int>{2, 6}));
+    }
+
     void fewerThanSevenPairsIsARunTimeError()
     {
         data->text(QStringLiteral("Data/Parlement.txt"), paires(13));

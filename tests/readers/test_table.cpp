@@ -14,7 +14,9 @@
 #include "shell/frmSommaire.h"
 #include "support/TestMain.h"
 
+#include <QApplication>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -159,6 +161,48 @@ private Q_SLOTS:
         choose(f, QStringLiteral("Danemark"));
         QCOMPARE(f.VScroll1->value(), 0);
         QCOMPARE(int(f.FXLabel1->ScrollOffset()), 10);
+    }
+
+    // As on the anthem's words, the wheel over the text turns the scroll bar.
+    void theWheelOverTheTextScrollsIt()
+    {
+        frmTable& f = ecran();
+        auto wheel = [&f](int degrees8) {
+            const QPointF at(50, 50);
+            QWheelEvent e(at, f.FXLabel1->mapToGlobal(at), QPoint(), QPoint(0, degrees8), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+            QApplication::sendEvent(f.FXLabel1, &e);
+        };
+        wheel(-120);
+        const int down = f.VScroll1->value();
+        QVERIFY(down > 0);
+        QCOMPARE(int(f.FXLabel1->ScrollOffset()), 10 - down);
+        wheel(-120);
+        QCOMPARE(f.VScroll1->value(), 2 * down);
+        wheel(120);
+        wheel(120);
+        QCOMPARE(f.VScroll1->value(), 0);
+        QCOMPARE(int(f.FXLabel1->ScrollOffset()), 10);
+    }
+
+    // A state without its picture shows its name on the cream ground: dark,
+    // and white again over the next picture's ribbon.
+    void aStateWithoutPictureKeepsItsNameReadable()
+    {
+        const auto luminance = [](const QColor& c) {
+            const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+        };
+        frmTable& f = ecran();
+        choose(f, QStringLiteral("Grèce"));  // no Table/Grèce.gif in this folder
+        QCOMPARE(f.ImageTable->Caption(), QStringLiteral("Grèce"));
+        QVERIFY(f.ImageTable->Picture().isNull());
+        const QColor texte = rt::toQColor(f.ImageTable->ForeColor());
+        const QColor fond = f.picture().pixelColor(f.ImageTable->geometry().center());
+        const double a = luminance(texte) + 0.05, b = luminance(fond) + 0.05;
+        QVERIFY2(std::max(a, b) / std::min(a, b) >= 4.5, qPrintable(QString::number(std::max(a, b) / std::min(a, b))));
+        choose(f, QStringLiteral("Italie"));
+        QCOMPARE(rt::toQColor(f.ImageTable->ForeColor()), QColor(Qt::white));
     }
 
     void laterPicturesFadeInOnceTheFirstHasArrived()

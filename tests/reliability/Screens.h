@@ -2,19 +2,10 @@
 // What the reliability tests share: a copy of the program's data folder, the
 // screens opened from the menu, every window of the program closed again,
 // and the mouse sent to a widget as the window system would.
-#include "euro/frmEuro.h"
+#include "app/Registre.h"
 #include "euro/frmEuro2.h"
-#include "maps/CarteEurope.h"
 #include "maps/frmCarte.h"
-#include "maps/frmEtat.h"
-#include "puzzle/frmPuzzle1.h"
 #include "puzzle/frmPuzzle2.h"
-#include "quiz/frmQuiz.h"
-#include "readers/frmEcole.h"
-#include "readers/frmMode.h"
-#include "readers/frmParlement.h"
-#include "readers/frmTable.h"
-#include "readers/frmUnion.h"
 #include "runtime/Application.h"
 #include "runtime/Form.h"
 #include "shell/frmAbout.h"
@@ -51,24 +42,26 @@ template <class F> void drop()
         delete rt::formSlot<F>().data();
 }
 
-// Every window but the menu, those a screen opens first.
+// Every window but the menu: those a screen opens first, then the menu's
+// screens.
 inline void closeScreens()
 {
     drop<frmCarte>();
     drop<frmPuzzle2>();
     drop<frmEuro2>();
     drop<frmAbout>();
-    drop<frmParlement>();
-    drop<frmCrtPolitique>();
-    drop<frmCrtPhysique>();
-    drop<frmPuzzle1>();
-    drop<frmEuro>();
-    drop<frmEcole>();
-    drop<frmEtat>();
-    drop<frmMode>();
-    drop<frmUnion>();
-    drop<frmTable>();
-    drop<frmQuiz>();
+    for (const Ecrans::Ecran& e : app::ecrans())
+        e.fermer();
+}
+
+// The window of the menu's screen of hot spot h while it is loaded; the menu
+// itself for any other h.
+inline QWidget* shown(int h)
+{
+    const auto table = app::ecrans();
+    if (h >= 0 && h < int(table.size()))
+        return table[std::size_t(h)].charge();
+    return rt::isLoaded<frmSommaire>() ? &rt::frm<frmSommaire>() : nullptr;
 }
 
 // Every window of the program, the menu last.

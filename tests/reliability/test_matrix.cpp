@@ -10,6 +10,14 @@
 #include "controls/HotSpotMap.h"
 #include "controls/ImageList.h"
 #include "controls/Toolbar.h"
+#include "euro/frmEuro.h"
+#include "maps/CarteEurope.h"
+#include "maps/frmEtat.h"
+#include "puzzle/frmPuzzle1.h"
+#include "quiz/frmQuiz.h"
+#include "readers/frmEcole.h"
+#include "readers/frmMode.h"
+#include "readers/frmTable.h"
 #include "runtime/Audio.h"
 #include "runtime/DataPath.h"
 #include "runtime/Launcher.h"
@@ -47,8 +55,6 @@ struct Case {
     std::function<void()> act;  // what makes the screen read the file, after it is shown
     Outcome missing, empty, half;
 };
-
-QWidget* shown(int screen);
 
 // A real click in the middle of toolbar button i.
 void clickButton(Toolbar* bar, int i)
@@ -204,38 +210,6 @@ std::vector<Case> cases()
     return v;
 }
 
-template <class F> QWidget* ifLoaded() { return rt::isLoaded<F>() ? &rt::frm<F>() : nullptr; }
-
-// The window of the screen of hot spot h, if it is loaded.
-QWidget* shown(int screen)
-{
-    switch (screen) {
-    case kParlement:
-        return ifLoaded<frmParlement>();
-    case kPolitique:
-        return ifLoaded<frmCrtPolitique>();
-    case kPuzzle:
-        return ifLoaded<frmPuzzle1>();
-    case kEuro:
-        return ifLoaded<frmEuro>();
-    case kEcole:
-        return ifLoaded<frmEcole>();
-    case kEtat:
-        return ifLoaded<frmEtat>();
-    case kMode:
-        return ifLoaded<frmMode>();
-    case kUnion:
-        return ifLoaded<frmUnion>();
-    case kTable:
-        return ifLoaded<frmTable>();
-    case kQuiz:
-        return ifLoaded<frmQuiz>();
-    case kPhysique:
-        return ifLoaded<frmCrtPhysique>();
-    default:
-        return ifLoaded<frmSommaire>();
-    }
-}
 }
 
 class TestMatrix : public QObject {
@@ -262,6 +236,7 @@ private Q_SLOTS:
         QVERIFY(dir_.isValid());
         QVERIFY(copyData(dir_.path()));
         Chemin = dir_.path();
+        Ecrans::inscrire(app::ecrans());
         rt::audio::open();
         rt::setLaunchInterceptor([](const QString&) { return true; });
         rt::setMsgBoxResponder([this](const rt::MsgBoxRequest& r) {

@@ -47,10 +47,8 @@ int fromEnv(const char* name, int fallback)
     return ok && v > 0 ? v : fallback;
 }
 
-const std::map<int, const char*> kNames = {{0, "frmParlement"}, {1, "frmCrtPolitique"}, {2, "frmPuzzle1"},
-                                           {3, "frmEuro"},      {4, "frmEcole"},        {5, "frmEtat"},
-                                           {6, "frmMode"},      {7, "frmUnion"},        {8, "frmMusic"},
-                                           {9, "frmTable"},     {10, "frmQuiz"},        {11, "frmCrtPhysique"}};
+// The window class of the screen of hot spot h.
+const char* nameOf(int h) { return app::ecrans()[std::size_t(h)].nom(); }
 }
 
 class TestRandomWalk : public QObject {
@@ -178,6 +176,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         Chemin = QStringLiteral(ORBALIS_DATA_DIR);
+        Ecrans::inscrire(app::ecrans());
         rt::audio::open();
         rt::setLaunchInterceptor([](const QString&) { return true; });
         rng_.seed(unsigned(fromEnv("ORBALIS_WALK_SEED", 18)));
@@ -195,7 +194,7 @@ private Q_SLOTS:
         const int actions = fromEnv("ORBALIS_WALK_ACTIONS", 400);
         const int rounds = fromEnv("ORBALIS_WALK_ROUNDS", 2);
         QList<int> screens;
-        for (int h = 0; h < Ecrans::kNombre; ++h)
+        for (int h = 0; h < Ecrans::nombre(); ++h)
             if (Ecrans::aUnEcran(h))
                 screens.append(h);
         QVERIFY(!screens.isEmpty());
@@ -217,7 +216,7 @@ private Q_SLOTS:
                 rt::runHandler([] { rt::frm<frmSommaire>().Show(); });
                 rt::runHandler([h] { Ecrans::OuvrirEcran(h); });
                 QVERIFY2(spend(perVisit), qPrintable(QStringLiteral("stalled on %1 after %2 actions")
-                                                         .arg(QString::fromLatin1(kNames.at(h)))
+                                                         .arg(QString::fromLatin1(nameOf(h)))
                                                          .arg(done_)));
                 QVERIFY2(!rt::Application::instance()->endedStatus(), qPrintable(boxes_.join(u'|')));
                 // Back to the menu alone, as after the screen's return button:
@@ -240,7 +239,7 @@ private Q_SLOTS:
             QStringList figures;
             for (long kb : list)
                 figures << QString::number(kb / 1024.0, 'f', 1);
-            qInfo("  VmRSS MiB after each visit of %-16s %s", kNames.at(h), qPrintable(figures.join(u' ')));
+            qInfo("  VmRSS MiB after each visit of %-16s %s", nameOf(h), qPrintable(figures.join(u' ')));
         }
         QStringList peaks;
         for (long kb : peakAfterRound)

@@ -5,10 +5,13 @@
 #include "shell/Module1.h"
 #include "support/TestMain.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWidget>
 #include <set>
 
 class TestServices : public QObject {
@@ -34,6 +37,34 @@ private Q_SLOTS:
         QCOMPARE(seen.flags, int(rt::vbYesNo | rt::vbQuestion));
         rt::MsgBox(QStringLiteral("x"));
         QCOMPARE(seen.title, QStringLiteral("Orbalis"));
+    }
+
+    // A box is centred on the window it belongs to, not on whichever window
+    // happens to be active (the puzzle's preview, say).
+    void msgBoxIsCentredOnItsOwner()
+    {
+        QWidget owner;
+        owner.setGeometry(40, 60, 700, 500);
+        owner.show();
+        QWidget other;
+        other.setGeometry(760, 600, 200, 120);
+        other.show();
+        other.activateWindow();
+        QPoint centre;
+        QWidget* parent = nullptr;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            centre = box->frameGeometry().center();
+            parent = box->parentWidget();
+            box->close();
+        });
+        rt::MsgBox(QStringLiteral("Le changement d'option provoque"), rt::vbOKOnly, {}, &owner);
+        QCOMPARE(parent, &owner);
+        const QPoint ecart = centre - owner.frameGeometry().center();  // rounding of odd sizes
+        QVERIFY2(std::abs(ecart.x()) <= 2 && std::abs(ecart.y()) <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
     }
 
     void links_data()

@@ -1,5 +1,6 @@
 // The main menu's data files: the picture and its hot spots drawn from one
 // geometry, the highlight image, and the six interface sounds.
+#include "app/Registre.h"
 #include "controls/HotSpotMap.h"
 #include "runtime/Audio.h"
 #include "runtime/Files.h"
@@ -73,7 +74,7 @@ private Q_SLOTS:
         QCOMPARE(menu.size(), QSize(640, 480));
         QCOMPARE(lit.size(), QSize(415, 390));
         QCOMPARE(map.size(), QSize(415, 390));
-        QCOMPARE(map.count(), 12);
+        QCOMPARE(map.count(), int(app::ecrans().size()));  // one hot spot a screen
     }
 
     void spotsAreSeparateAndClearOfTheButtons()
@@ -96,7 +97,7 @@ private Q_SLOTS:
     void eachSpotCoversItsPicture_data()
     {
         QTest::addColumn<int>("spot");
-        for (int i = 0; i < 12; ++i)
+        for (int i = 0; i < int(app::ecrans().size()); ++i)
             QTest::addRow("%d", i) << i;
     }
     void eachSpotCoversItsPicture()

@@ -1,6 +1,8 @@
 // The main menu driven through its controls' real mouse events, with the
 // program's data folder. Which interface sound played is read from the
 // mixer's interface channel: every bank entry decodes to a chunk of its own.
+#include "app/Demarrer.h"
+#include "app/Registre.h"
 #include "controls/FXShape.h"
 #include "controls/FXTimer.h"
 #include "runtime/Audio.h"
@@ -20,11 +22,15 @@
 #include <QTimer>
 #include <SDL_mixer.h>
 #include <map>
+#include <vector>
 
 using namespace Module1;
 
 namespace {
 using Ouverture = Ecrans::Ouverture;
+
+// The program's screens, one a hot spot; that number lights none.
+const int kEcrans = int(app::ecrans().size());
 
 // Which interface sound the mixer is playing, 0 for none.
 class SoundProbe {
@@ -85,6 +91,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         Chemin = QStringLiteral(ORBALIS_DATA_DIR);
+        Ecrans::inscrire(app::ecrans());
         // The probe reads the mixer itself: the output must not close for
         // quiet, however long a test waits.
         rt::audio::setQuietClock([] { return qint64(0); });
@@ -98,7 +105,7 @@ private Q_SLOTS:
         menu = &rt::frm<frmSommaire>();
         menu->Show();
         sound.learn();
-        QCOMPARE(menu->FXShape1->hotSpotMap().count(), 12);
+        QCOMPARE(menu->FXShape1->hotSpotMap().count(), kEcrans);
         QCOMPARE(menu->FXShape1->hotSpotAt(gap()), -1);
     }
 
@@ -121,22 +128,22 @@ private Q_SLOTS:
         QCOMPARE(menu->FXShape1->geometry(), QRect(120, 49, 415, 390));
         QCOMPARE(menu->size(), QSize(640, 480));
         // Nothing lit under the pointer at the start; the random lighting runs.
-        QCOMPARE(int(menu->FXShape1->HotSpotLit()), 12);
+        QCOMPARE(int(menu->FXShape1->HotSpotLit()), kEcrans);
         QVERIFY(menu->Timer1->Enabled());
         QCOMPARE(int(menu->Timer1->Interval()), 150);
     }
 
     void timerLightsEachSpotAtRandom()
     {
-        bool seen[12] = {};
+        std::vector<bool> seen(std::size_t(kEcrans), false);
         for (int i = 0; i < 600; ++i) {
             menu->Timer1_Timer();
             const int lit = menu->FXShape1->HotSpotLit();
-            QVERIFY(lit >= 0 && lit <= 11);
-            seen[lit] = true;
+            QVERIFY(lit >= 0 && lit < kEcrans);
+            seen[std::size_t(lit)] = true;
         }
-        for (int h = 0; h < 12; ++h)
-            QVERIFY2(seen[h], qPrintable(QString::number(h)));
+        for (int h = 0; h < kEcrans; ++h)
+            QVERIFY2(seen[std::size_t(h)], qPrintable(QString::number(h)));
         // The random lighting leaves the effect alone.
         QCOMPARE(int(menu->FXShape1->HotSpotEffect()), 0);
     }
@@ -204,7 +211,7 @@ private Q_SLOTS:
         QVERIFY(!menu->Timer1->Enabled());
         sound.silence();
         moveTo(menu->FXShape1, gap());
-        QCOMPARE(int(menu->FXShape1->HotSpotLit()), 12);
+        QCOMPARE(int(menu->FXShape1->HotSpotLit()), kEcrans);
         QCOMPARE(int(menu->FXShape1->HotSpotEffect()), 0);
         QVERIFY(menu->Timer1->Enabled());
         QCOMPARE(sound.playing(), 0);
@@ -212,7 +219,7 @@ private Q_SLOTS:
         // silently, and the timer goes on.
         menu->Timer1_Timer();
         moveTo(menu->FXShape1, gap() + QPointF(0, 4));
-        QCOMPARE(int(menu->FXShape1->HotSpotLit()), 12);
+        QCOMPARE(int(menu->FXShape1->HotSpotLit()), kEcrans);
         QVERIFY(menu->Timer1->Enabled());
         QCOMPARE(sound.playing(), 0);
     }
@@ -236,7 +243,7 @@ private Q_SLOTS:
         QTest::addColumn<QPointF>("releaseAt");  // offset from the press point
         QTest::newRow("between the pictures") << -1 << QPointF(0, 0);
         QTest::newRow("released off the layer") << 4 << QPointF(-400, -400);
-        for (int h = 0; h < Ecrans::kNombre; ++h)
+        for (int h = 0; h < kEcrans; ++h)
             if (!Ecrans::aUnEcran(h))
                 QTest::addRow("hot spot %d, no screen yet", h) << h << QPointF(0, 0);
     }
@@ -311,7 +318,7 @@ private Q_SLOTS:
     // 4; on a window the activity opened itself, nothing more.
     void closedBySystemGoesBackToTheMenu()
     {
-        InstallerFermetureSysteme();
+        app::InstallerFermetureSysteme();
         Ecrans::remplacerEcran(7, [] { rt::frm<EcranEssai>().Show(); });
         click(menu->FXShape1, centre(7));
         Ecrans::remplacerEcran(7, nullptr);
