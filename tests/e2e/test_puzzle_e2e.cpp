@@ -11,6 +11,7 @@
 #include "support/VirtualScreen.h"
 
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <algorithm>
@@ -53,6 +54,36 @@ bool patchAt(const QImage& shot, const QImage& piece, QPoint patch, QPoint at)
     for (int j = 0; j < 16; ++j)
         for (int i = 0; i < 16; ++i)
             if (!same(shot.pixel(at.x() + i, at.y() + j), piece.pixel(patch.x() + i, patch.y() + j)))
+                return false;
+    return true;
+}
+
+// The board's own colour: the commonest of the screen below the menu bar
+// (the pieces, each of its own picture, cover less of it).
+QRgb boardColour(const QImage& shot, int top)
+{
+    QHash<QRgb, int> count;
+    for (int y = top; y < shot.height(); y += 8)
+        for (int x = 0; x < shot.width(); x += 8)
+            ++count[shot.pixel(x, y)];
+    QRgb best = 0;
+    int most = 0;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    return best;
+}
+
+// Whether the 16 x 16 square at `at` shows the bare board, no piece on it.
+bool bare(const QImage& shot, QPoint at, QRgb board)
+{
+    if (at.x() < 0 || at.y() < 0 || at.x() + 16 > shot.width() || at.y() + 16 > shot.height())
+        return false;
+    for (int j = 0; j < 16; ++j)
+        for (int i = 0; i < 16; ++i)
+            if (!same(shot.pixel(at.x() + i, at.y() + j), board))
                 return false;
     return true;
 }
@@ -130,7 +161,10 @@ private Q_SLOTS:
         Module2::GridRows = 5;
         Module2::CutPicture(plateau);
 
-        // A piece away from home whose patch shows once on the screen.
+        // A piece away from home whose patch shows once on the screen, and
+        // whose home is bare: a snapped piece goes behind the loose ones, so
+        // it is seen there only where none lies.
+        const QRgb board = boardColour(shuffled, top);
         std::optional<int> chosen;
         QPoint patch, shownAt, home;
         for (int k = 0; k < 20 && !chosen; ++k) {
@@ -140,7 +174,8 @@ private Q_SLOTS:
             const QList<QPoint> found = find(shuffled, img, at);
             const QPoint homePx(int(std::floor(Module2::accueilGauche(p->Tag()) / 15.0)),
                                 top + int(std::floor(Module2::accueilHaut(p->Tag()) / 15.0)));
-            if (found.size() == 1 && (found.first() - at - homePx).manhattanLength() > 60) {
+            if (found.size() == 1 && (found.first() - at - homePx).manhattanLength() > 60 &&
+                bare(shuffled, homePx + at, board)) {
                 chosen = k;
                 patch = at;
                 shownAt = found.first();
