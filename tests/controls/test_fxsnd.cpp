@@ -434,7 +434,7 @@ private Q_SLOTS:
         QTest::qWait(700);
         // The music's clock runs from the play: between two readings of ours.
         // Both clocks count whole milliseconds: the lower bound may be off by
-        // two (seen as 700 against 701 on a loaded machine).
+        // two (a reading of 700 failed it on a loaded machine).
         const qint64 before = clock.elapsed();
         const rt::Long mid = snd.Position();
         const qint64 after = clock.elapsed();
