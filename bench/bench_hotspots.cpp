@@ -48,6 +48,16 @@ QByteArray syntheticMap()
     return t;
 }
 
+// What a widget is painted into, at the screen's resolution (run with
+// QT_SCALE_FACTOR=4 for the figures at scale 4).
+QImage targetFor(const QWidget& w)
+{
+    const double dpr = w.devicePixelRatioF();
+    QImage target((QSizeF(w.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    target.setDevicePixelRatio(dpr);
+    return target;
+}
+
 controls::HotSpotMap parsedMap()
 {
     controls::HotSpotMap map;
@@ -110,7 +120,7 @@ void BM_RepaintLitLayer(benchmark::State& state)
     }
     layer.setHotSpotLit(7);
     layer.setHotSpotEffect(rt::Long(state.range(1)));
-    QImage target(640, 480, QImage::Format_ARGB32_Premultiplied);
+    QImage target = targetFor(layer);
     for (auto _ : state) {
         target.fill(Qt::transparent);
         layer.render(&target);
@@ -127,7 +137,7 @@ void BM_RelightAndRepaint(benchmark::State& state)
     highlight.fill(QColor(0xFF, 0xCC, 0x00));
     layer.setPicture(highlight);
     layer.setHotSpotEffect(rt::Long(state.range(0)));
-    QImage target(640, 480, QImage::Format_ARGB32_Premultiplied);
+    QImage target = targetFor(layer);
     int lit = 0;
     for (auto _ : state) {
         layer.setHotSpotLit(rt::Integer(lit++ % 15));
@@ -148,9 +158,9 @@ void BM_MenuTileLight(benchmark::State& state)
     FXShape layer;
     layer.resize(map.size());
     layer.setHotSpotMap(map);
-    layer.setPicture(rt::loadPicture(data + QStringLiteral("/Sommaire/sommaire2.gif")));
+    layer.setPicture(rt::loadPicture(data + QStringLiteral("/Sommaire/sommaire2.gif")));  // its twin at 1.5 and more
     layer.setHotSpotEffect(20);
-    QImage target(map.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage target = targetFor(layer);
     int lit = 0;
     for (auto _ : state) {
         if (first) {
@@ -183,7 +193,7 @@ void BM_RelightComb(benchmark::State& state)
     layer.resize(640, 480);
     layer.setHotSpotMap(map);
     layer.setHotSpotEffect(rt::Long(state.range(1)));
-    QImage target(640, 480, QImage::Format_ARGB32_Premultiplied);
+    QImage target = targetFor(layer);
     int lit = 0;
     for (auto _ : state) {
         state.PauseTiming();

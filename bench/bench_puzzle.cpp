@@ -88,12 +88,18 @@ BENCHMARK(BM_DragStep)->Arg(6)->Arg(0)->ArgName("option")->Unit(benchmark::kMicr
 
 int main(int argc, char** argv)
 {
-    // A full-HD screen of its own.
+    // A full-HD screen of its own; with ORBALIS_BENCH_SCALE=4, a 3840 x 2160
+    // one drawn at that scale.
     QTemporaryDir dir;
     const QString config = dir.filePath(QStringLiteral("ecran.json"));
     QFile f(config);
+    const QByteArray scale = qgetenv("ORBALIS_BENCH_SCALE");
+    const bool big = !scale.isEmpty() && scale != "1";
+    if (big)
+        qputenv("QT_SCALE_FACTOR", scale);
     if (f.open(QIODevice::WriteOnly))
-        f.write(R"({"screens":[{"name":"HD","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96,"dpr":1}]})");
+        f.write(big ? R"({"screens":[{"name":"4K","x":0,"y":0,"width":3840,"height":2160,"logicalDpi":96,"dpr":1}]})"
+                    : R"({"screens":[{"name":"HD","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96,"dpr":1}]})");
     f.close();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());

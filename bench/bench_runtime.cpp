@@ -1,9 +1,11 @@
-// The field reader on a data file of 200 KB, and the time JouerSon and a
-// sound player's play command take to return (the sound itself plays on the
-// audio thread).
+// The field reader on a data file of 200 KB, a small data file read through
+// the data-file gate beside the same read with a plain QFile (what the gate
+// costs each file), and the time JouerSon and a sound player's play command
+// take to return (the sound itself plays on the audio thread).
 #include "controls/FXSnd.h"
 #include "runtime/Audio.h"
 #include "runtime/FieldReader.h"
+#include "runtime/Files.h"
 #include "shell/Module1.h"
 
 #include <QCoreApplication>
@@ -78,6 +80,30 @@ static void BM_FieldReader200KB(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * file.size());
 }
 BENCHMARK(BM_FieldReader200KB)->Unit(benchmark::kMicrosecond);
+
+// A file of the menu's size class (an interface sound, 8 KB), read whole.
+static void BM_ReadFile8KB(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("son1.wav"));
+    {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray(8 * 1024, 'x'));
+    }
+    const bool gate = state.range(0) == 1;
+    state.SetLabel(gate ? "through the gate" : "plain QFile");
+    for (auto _ : state) {
+        if (gate) {
+            benchmark::DoNotOptimize(rt::readFileBytes(path, rt::FileKind::Wave));
+        } else {
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            benchmark::DoNotOptimize(f.readAll());
+        }
+    }
+}
+BENCHMARK(BM_ReadFile8KB)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 static void BM_JouerSon(benchmark::State& state)
 {

@@ -8,9 +8,10 @@ PKGS=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev libxvidcore-dev
-  fonts-liberation2 fonts-dejavu-core libfontconfig-dev
+  fonts-liberation2 fonts-dejavu-core libfontconfig-dev libxcb1-dev libxcb-randr0-dev
   libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick sox openbox
+  python3-pyatspi dbus-x11 at-spi2-core
   fluidsynth fluid-soundfont-gm abcmidi espeak-ng ffmpeg
   clang-format clang libclang-rt-14-dev
   appstream desktop-file-utils file man-db lintian

@@ -2,26 +2,29 @@
 #include "runtime/Application.h"
 #include "runtime/CommandLine.h"
 #include "runtime/DataPath.h"
+#include "runtime/DisplayScale.h"
+#include "runtime/Handler.h"
 #include "runtime/Prefetch.h"
-#include "runtime/RuntimeError.h"
 
 int main(int argc, char** argv)
 {
     if (const auto status = rt::handleCommandLine(argc, argv))
         return *status;
+    rt::beforeToolkit();
     // The font configuration and the menu's files are read while the toolkit
     // connects to the display, which takes longer; the menu's pictures are
     // decoded on threads while the menu is built. It paints sooner.
     rt::prefetch::startFontConfiguration(rt::fontFiles());
     const QString chemin = rt::appFolderFrom(rt::executableFolder(argc > 0 ? argv[0] : nullptr));
     app::AnticiperLecture(chemin);
+    // Every window drawn as large as the screen allows, chosen afresh each run.
+    rt::displayscale::applyBeforeToolkit();
     rt::prepareDesktopIdentity();
     rt::Application application(argc, argv);
+    rt::displayscale::toolkitStarted();
     app::AnticiperImages(chemin);
-    try {
-        app::Demarrer();
-    } catch (const rt::RuntimeError& error) {
-        rt::reportAndEnd(error);
-    }
+    // An error in the start (a file refused, memory run out) is the usual
+    // run-time error box, as in any handler.
+    rt::runHandler([] { app::Demarrer(); });
     return application.exec();
 }

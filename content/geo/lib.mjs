@@ -225,16 +225,19 @@ function bandIndex(e) {
 
 // Paints the relief of the whole picture through the inverse projection, with
 // a light shading from the north-west, and returns it as a PNG data URI.
+// At zoom 2 (the picture's twin of twice the resolution) it has twice the
+// pixels each way.
 function reliefImage(projection) {
+  const z = ZOOM, W = W1 * z, H = H1 * z;
   const E = new Float32Array(W * H);
   for (let j = 0; j < H; j++) {
     for (let i = 0; i < W; i++) {
-      const ll = projection.invert([i + 0.5, j + 0.5]);
+      const ll = projection.invert([(i + 0.5) / z, (j + 0.5) / z]);
       E[j * W + i] = ll && isFinite(ll[0]) ? elevation(ll[0], ll[1]) : 0;
     }
   }
-  const a = projection.invert([W / 2, H / 2]), b = projection.invert([W / 2 + 10, H / 2]);
-  const kmPerPx = Math.max(0.05, d3.geoDistance(a, b) * 6371 / 10);
+  const a = projection.invert([W1 / 2, H1 / 2]), b = projection.invert([W1 / 2 + 10, H1 / 2]);
+  const kmPerPx = Math.max(0.05, d3.geoDistance(a, b) * 6371 / 10) / z;
   const rgba = Buffer.alloc(W * H * 4);
   for (let j = 0; j < H; j++) {
     for (let i = 0; i < W; i++) {
@@ -308,19 +311,28 @@ function svgDoc(body) {
 }
 
 // ---------------------------------------------------------------- GIF output
+// The resolution the pictures are drawn at: 1, or 2 for the twins
+// "<name>@2x.gif" that the program draws on screens of a scale of 1.5 or more.
+let ZOOM = 1;
+function setZoom(z) { ZOOM = z; }
+const W1 = W, H1 = H;
+
+// Writes the picture at the current zoom; at zoom 2 as its twin beside it.
 function writeGif(file, svg) {
+  const z = ZOOM;
+  if (z !== 1) file = file.replace(/\.gif$/, '@2x.gif');
   const r = new Resvg(svg, {
-    fitTo: { mode: 'original' },
+    fitTo: z === 1 ? { mode: 'original' } : { mode: 'zoom', value: z },
     font: { loadSystemFonts: false, defaultFontFamily: 'DejaVu Sans',
       fontFiles: ['DejaVuSans.ttf', 'DejaVuSans-Bold.ttf', 'DejaVuSans-Oblique.ttf', 'DejaVuSans-BoldOblique.ttf'].map((f) => path.join(FONT_DIR, f)) },
   });
   const img = r.render();
-  if (img.width !== W || img.height !== H) throw new Error(`${file}: rendered ${img.width}x${img.height}`);
+  if (img.width !== W * z || img.height !== H * z) throw new Error(`${file}: rendered ${img.width}x${img.height}`);
   const rgba = new Uint8Array(img.pixels);
   const palette = quantize(rgba, 256, { format: 'rgb565' });
   const index = applyPalette(rgba, palette, 'rgb565');
   const gif = GIFEncoder();
-  gif.writeFrame(index, W, H, { palette });
+  gif.writeFrame(index, W * z, H * z, { palette });
   gif.finish();
   fs.mkdirSync(path.dirname(file), { recursive: true });
   fs.writeFileSync(file, gif.bytes());
@@ -328,7 +340,19 @@ function writeGif(file, svg) {
   console.log('wrote', path.relative(ROOT, file));
 }
 
+// Writes a picture and its twin: make() draws it at the zoom in force.
+function writeGifs(file, make) {
+  try {
+    for (const z of [1, 2]) {
+      setZoom(z);
+      writeGif(file, make());
+    }
+  } finally {
+    setZoom(1);
+  }
+}
+
 const RELIEF_NAMED = RELIEF.filter((r) => r.name);
 
-export { RELIEF_NAMED, EXTRA_RIVERS, d3, topojson, allCountries, landFeature, stateFeature, statePolygonsArcs, ringFromArcs, arcsDeg, rivers, lakes, lakeFeature, reliefImage, text, textWidth, flagImage, svgDoc, writeGif, esc, f1, polygonClipping, W, H, DATA, HERE, ROOT, LAYERS, MAP_RIGHT, STATES, ORDER_PHYSIQUE, ORDER_POLITIQUE, RANGE_LABELS_EUROPE, SEAS, RIVER_LABELS };
+export { RELIEF_NAMED, EXTRA_RIVERS, d3, topojson, allCountries, landFeature, stateFeature, statePolygonsArcs, ringFromArcs, arcsDeg, rivers, lakes, lakeFeature, reliefImage, text, textWidth, flagImage, svgDoc, writeGif, writeGifs, setZoom, esc, f1, polygonClipping, W, H, DATA, HERE, ROOT, LAYERS, MAP_RIGHT, STATES, ORDER_PHYSIQUE, ORDER_POLITIQUE, RANGE_LABELS_EUROPE, SEAS, RIVER_LABELS };
 

@@ -367,9 +367,9 @@ export async function generateAll(args) {
   if (png) fs.mkdirSync(png, { recursive: true });
   const only = args[0];
   if (!only || only === 'europe') {
-    L.writeGif(path.join(L.DATA, 'physique', 'Europe physique.gif'), europePhysique().svg);
-    L.writeGif(path.join(L.DATA, 'Politique', 'Europe politique.gif'), europePolitique(false).svg);
-    L.writeGif(path.join(L.DATA, 'Politique', 'Europe Drapeaux.gif'), europePolitique(true).svg);
+    L.writeGifs(path.join(L.DATA, 'physique', 'Europe physique.gif'), () => europePhysique().svg);
+    L.writeGifs(path.join(L.DATA, 'Politique', 'Europe politique.gif'), () => europePolitique(false).svg);
+    L.writeGifs(path.join(L.DATA, 'Politique', 'Europe Drapeaux.gif'), () => europePolitique(true).svg);
   }
   if (!only || only === 'hsp') {
     writeHotSpots('physique', L.ORDER_PHYSIQUE, 'the physical map of Europe');
@@ -381,7 +381,7 @@ export async function generateAll(args) {
       if (STATES[only] && key !== only) continue;
       for (const kind of ['physique', 'politique']) {
         const folder = kind === 'physique' ? 'physique' : 'Politique';
-        L.writeGif(path.join(L.DATA, folder, `${key} ${kind}.gif`), stateMap(key, kind));
+        L.writeGifs(path.join(L.DATA, folder, `${key} ${kind}.gif`), () => stateMap(key, kind));
       }
     }
   }

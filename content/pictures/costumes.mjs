@@ -180,10 +180,10 @@ const belgique = [
     body: P('M26 62 Q50 48 74 62 Q80 86 70 108 L30 108 Q20 86 26 62 Z', '#f2e6b8') + lions([[40, 74], [58, 72], [50, 90], [36, 96], [64, 94]]),
     front: P('M32 56 Q50 70 68 56 L70 62 Q50 78 30 62 Z', '#ffffff', { stroke: '#c9ced6', sw: 0.8 }) +
       L('M34 60 Q50 72 66 60', '#c9ced6', 0.8, { dash: '2 2' }),
-    hat: rect(30, 14, 40, 10, { r: 3, fill: '#ffffff', stroke: '#c9ced6' }) +
-      [[-34, 30], [-20, 40], [-8, 46], [6, 46], [18, 40], [32, 30]].map(([dx, h], k) =>
-        E(50 + dx * 0.9, 12 - h / 2, 8, h / 2 + 6, k % 2 ? '#ffffff' : '#f4f4f4', { stroke: '#c9ced6', sw: 0.8 })).join('') +
-      E(50, -20, 9, 24, '#ffffff', { stroke: '#c9ced6', sw: 0.8 }),
+    hat: [[36, 6, 11], [64, 6, 11], [28, -8, 12], [72, -8, 12], [30, -24, 13], [70, -24, 13], [36, -40, 13], [64, -40, 13],
+      [44, -54, 12], [58, -56, 12], [50, -66, 10], [50, -10, 16], [50, -32, 16], [50, -48, 14]].map(([x, y, r]) =>
+      C(x, y, r, '#ffffff', { stroke: '#c8ccd6', sw: 1 }) + L(`M${x - r * 0.5} ${y + r * 0.2} q${r * 0.5} ${-r * 0.5} ${r} 0`, '#dfe2ea', 1.2)).join('') +
+      rect(30, 12, 40, 11, { r: 3, fill: '#f4f0e4', stroke: '#c0c6d0' }) + L('M32 17 L68 17', '#c42020', 1.5),
     hold: P('M74 96 L96 96 L92 112 L78 112 Z', '#b58a4a', { stroke: '#7a5020' }) + dots([[79, 93], [86, 91], [93, 93]], 4, '#f28c1e'),
   }),
 ];
@@ -196,11 +196,11 @@ const danemark = [
     legs: legs('#8aa0b8', 150),
     feet: shoes('boot', '#6a8aa8'),
     lower: P('M30 102 L70 102 L76 170 L24 170 Z', '#e8e2d0') + L('M50 104 L50 168', '#c8c0a8', 1.5) + buttons(53, 112, 5, 11, '#a89a80', 1.8),
-    arms: arms('#e8e2d0', { cuff: '#c8c0a8' }),
+    arms: arm(-1, 16, 106, '#e8e2d0', { cuff: '#c8c0a8' }) + arm(1, 78, 76, '#e8e2d0', { cuff: '#c8c0a8' }),
     body: torso('#e8e2d0') + P('M30 58 L38 58 L38 106 L30 106 Z M70 58 L62 58 L62 106 L70 106 Z', '#dcd4be'),
     back: P('M26 50 Q50 30 74 50 L70 62 Q50 52 30 62 Z', '#dcd4be'),
     front: P('M38 56 Q50 62 62 56 L62 60 Q50 66 38 60 Z', '#c8c0a8'),
-    hold: L('M16 106 L16 40', '#5a5a5a', 2) + P('M-6 44 Q16 18 38 44 Q30 40 24 44 Q16 38 8 44 Q2 40 -6 44 Z', '#9ec8e8', { stroke: '#6a98c0' }),
+    hold: L('M78 80 L66 -2', '#5a5a5a', 2.2) + L('M78 80 q1 6 6 4', '#5a5a5a', 2.2) + P('M26 6 Q60 -40 100 2 Q92 -2 84 4 Q76 -4 66 2 Q56 -4 46 4 Q36 -2 26 6 Z', '#9ec8e8', { stroke: '#6a98c0' }) + C(64, -16, 2, '#6a98c0'),
   }),
   kid({
     hair: { style: 'fringe', c: '#f0d890' },
@@ -467,7 +467,7 @@ const paysBas = [
   kid({
     hair: { style: 'none', c: '#3a2a1a' },
     legs: legs('#1a1a1a'),
-    feet: shoes('clog', '#f2e8c8'),
+    feet: shoes('clog', '#f2c420') + dots([[38, 204], [62, 204]], 2.2, '#d8202a') + dots([[35, 206], [65, 206]], 1.2, '#3a8a3a'),
     lower: skirt('#1a1a1a', 176) + P('M37 102 L63 102 L67 170 L33 170 Z', '#3a5aa8') +
       [0, 1, 2, 3, 4, 5].map((k) => P(`M${38 + k * 4.4} 102 L${35 + k * 5.6} 170 L${37.5 + k * 5.6} 170 L${40 + k * 4.4} 102 Z`, '#1a1a1a')).join(''),
     arms: arms('#1a1a1a'),
@@ -481,7 +481,7 @@ const paysBas = [
   kid({
     hair: { style: 'fringe', c: '#e8c878' },
     legs: '',
-    feet: shoes('clog', '#f2e8c8'),
+    feet: shoes('clog', '#f2c420') + dots([[38, 204], [62, 204]], 2.2, '#d8202a') + dots([[35, 206], [65, 206]], 1.2, '#3a8a3a'),
     lower: P('M30 100 L70 100 L76 198 L52 198 L50 130 L48 198 L24 198 Z', '#1a1a1a') + dots([[42, 108], [58, 108]], 3, '#d8dce4'),
     arms: arms('#1a1a1a'),
     body: torso('#ffffff') + [0, 1, 2, 3, 4].map((k) => rect(42, 62 + k * 8, 16, 3.5, { fill: '#c42020' })).join('') +
@@ -579,7 +579,6 @@ export function scenery(name, w, horizon) {
       L(`M${x - 2} ${y - h * 0.7} l3 0 M${x} ${y - h * 0.45} l3 0 M${x - 2} ${y - h * 0.25} l3 0`, '#2a2a2a', 1.5) +
       E(x, y - h, 14, 20, '#7ab84a', { opacity: 0.9 })).join('');
   }
-  if (name === 'France') return rect(196, 176, 16, 64, { fill: '#ffffff' }) + rect(196, 190, 16, 10, { fill: '#c42020' }) + rect(196, 214, 16, 10, { fill: '#c42020' }) + rect(194, 168, 20, 8, { fill: '#3a3a3a' }) + C(204, 164, 5, '#ffd21f');
   if (name === 'Grèce') return rect(190, 150, 22, 100, { fill: '#f4f0e0' }) + rect(186, 144, 30, 8, { fill: '#e8e2d0' }) + L('M196 154 L196 248 M201 154 L201 248 M206 154 L206 248', '#d8d2c0', 1.2);
   if (name === 'Irlande') {
     const sheep = (x, y) => E(x, y, 14, 9, '#ffffff', { stroke: '#d0d0d0' }) + E(x + 14, y - 3, 5, 4, '#2a2a2a') + rect(x - 8, y + 7, 3, 8, { fill: '#2a2a2a' }) + rect(x + 6, y + 7, 3, 8, { fill: '#2a2a2a' });

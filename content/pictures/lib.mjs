@@ -170,13 +170,16 @@ export function emoji(code, x, y, size, o = {}) {
 export function emojiAt(code, cx, cy, size, o = {}) { return emoji(code, cx - size / 2, cy - size / 2, size, o); }
 
 // ------------------------------------------------------------- output
-function render(svg, w, h) {
+// zoom 2 draws the same picture with twice the pixels each way.
+function render(svg, w, h, zoom = 1) {
   const r = new Resvg(svg, {
-    fitTo: { mode: 'original' },
+    fitTo: zoom === 1 ? { mode: 'original' } : { mode: 'zoom', value: zoom },
     font: { loadSystemFonts: false, defaultFontFamily: 'DejaVu Sans', fontFiles: FONTS },
   });
   const img = r.render();
-  if (img.width !== w || img.height !== h) throw new Error(`rendered ${img.width}x${img.height}, expected ${w}x${h}`);
+  if (img.width !== w * zoom || img.height !== h * zoom) {
+    throw new Error(`rendered ${img.width}x${img.height}, expected ${w * zoom}x${h * zoom}`);
+  }
   return img;
 }
 
@@ -193,9 +196,16 @@ export function writePng(rel, svg, w, h) {
   out(rel, render(svg, w, h).asPng());
 }
 
-// A picture of the data folder: a 256-colour GIF, palette chosen per picture.
+// A picture of the data folder: a 256-colour GIF, palette chosen per picture,
+// and its twin at twice the resolution, "<name>@2x.gif" beside it, which the
+// program draws on screens of a scale of 1.5 or more.
 export function writeGif(rel, svg, w, h) {
-  const img = render(svg, w, h);
+  writeGifAt(rel, svg, w, h, 1);
+  writeGifAt(rel.replace(/\.gif$/, '@2x.gif'), svg, w, h, 2);
+}
+
+function writeGifAt(rel, svg, w, h, zoom) {
+  const img = render(svg, w, h, zoom);
   const rgba = new Uint8Array(img.pixels);
   // GIF has no partial transparency: what the drawing leaves clear is white.
   for (let i = 0; i < rgba.length; i += 4) {
@@ -208,7 +218,7 @@ export function writeGif(rel, svg, w, h) {
   const palette = quantize(rgba, 256, { format: 'rgb565' });
   const index = applyPalette(rgba, palette, 'rgb565');
   const gif = GIFEncoder();
-  gif.writeFrame(index, w, h, { palette });
+  gif.writeFrame(index, w * zoom, h * zoom, { palette });
   gif.finish();
   out(rel, Buffer.from(gif.bytes()));
   if (process.env.PICTURES_PNG) {

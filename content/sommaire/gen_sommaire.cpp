@@ -581,19 +581,14 @@ void drawCartePhysique(QPainter& p)
 }
 
 struct Topic {
-    const char* spotName;  // the name in the hot-spot map
     void (*draw)(QPainter&);
 };
 
 // In hot-spot order, 0 to 11, laid out row by row; the name the child reads
 // is the screen's title in the program's table of screens.
 const Topic kTopics[] = {
-    {"Parlement", drawParlement}, {"Carte politique", drawCartePolitique},
-    {"Puzzle", drawPuzzle},       {"Euro", drawEuro},
-    {"Ecole", drawEcole},         {"Fiche", drawFiche},
-    {"Costumes", drawCostumes},   {"Histoire", drawHistoire},
-    {"Hymne", drawHymne},         {"Table", drawTable},
-    {"Quiz", drawQuiz},           {"Carte physique", drawCartePhysique},
+    {drawParlement}, {drawCartePolitique}, {drawPuzzle}, {drawEuro},  {drawEcole}, {drawFiche},
+    {drawCostumes},  {drawHistoire},       {drawHymne},  {drawTable}, {drawQuiz},  {drawCartePhysique},
 };
 constexpr int kTiles = int(std::size(kTopics));
 static_assert(kTiles == kCols * kRows, "one tile a place of the grid");
@@ -773,10 +768,13 @@ void drawBackground(QPainter& p)
                QStringLiteral("Clique sur une image pour commencer !"));
 }
 
-QImage render(bool lit)
+// zoom 2 draws the same picture with twice the pixels each way (the twin
+// "<name>@2x.gif" drawn on screens of a scale of 1.5 or more).
+QImage render(bool lit, int zoom = 1)
 {
-    QImage img(640, 480, QImage::Format_RGB32);
+    QImage img(640 * zoom, 480 * zoom, QImage::Format_RGB32);
     QPainter p(&img);
+    p.scale(zoom, zoom);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     gLit = false;
@@ -801,7 +799,8 @@ bool writeMap(const QString& path)
     out << "hotspots 1\n";
     out << "size " << kLayerW << ' ' << kLayerH << '\n';
     for (int i = 0; i < kTiles; ++i) {
-        out << "spot " << i << ' ' << kTopics[i].spotName << '\n';
+        // Named as the child reads it: a screen reader says this name.
+        out << "spot " << i << ' ' << label(i) << '\n';
         // The rounded tile, flattened to a polygon and closed by the reader.
         QPolygonF poly = tilePath(i).toFillPolygon();
         if (poly.size() > 1 && poly.first() == poly.last())
@@ -839,11 +838,15 @@ int main(int argc, char** argv)
         return 1;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    const QImage menu = render(false);
-    const QImage lit = render(true).copy(kLayerX, kLayerY, kLayerW, kLayerH);
-    if (!menu.save(folder + QStringLiteral("/sommaire.png")) || !lit.save(folder + QStringLiteral("/sommaire2.png"))) {
-        std::fprintf(stderr, "gen_sommaire: cannot write the pictures in %s\n", argv[1]);
-        return 1;
+    for (const int zoom : {1, 2}) {
+        const QString suffix = zoom == 1 ? QString() : QStringLiteral("@2x");
+        const QImage menu = render(false, zoom);
+        const QImage lit = render(true, zoom).copy(kLayerX * zoom, kLayerY * zoom, kLayerW * zoom, kLayerH * zoom);
+        if (!menu.save(folder + QStringLiteral("/sommaire") + suffix + QStringLiteral(".png")) ||
+            !lit.save(folder + QStringLiteral("/sommaire2") + suffix + QStringLiteral(".png"))) {
+            std::fprintf(stderr, "gen_sommaire: cannot write the pictures in %s\n", argv[1]);
+            return 1;
+        }
     }
     if (!writeMap(QString::fromLocal8Bit(argv[2]))) {
         std::fprintf(stderr, "gen_sommaire: cannot write %s\n", argv[2]);

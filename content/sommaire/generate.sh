@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds gen_sommaire and writes the main menu's pictures and hot-spot map:
-#   data/Sommaire/sommaire.gif, data/Sommaire/sommaire2.gif, data/Hspot/Hspot.HSP
+#   data/Sommaire/sommaire.gif, data/Sommaire/sommaire2.gif, data/Hspot/Hspot.HSP,
+# and the pictures' twins at twice the resolution, sommaire@2x.gif and sommaire2@2x.gif.
 # Usage: content/sommaire/generate.sh [build folder]   (default: build)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -13,7 +14,7 @@ mkdir -p "$root/data/Sommaire" "$root/data/Hspot"
 "$build/content/gen_sommaire" "$tmp" "$root/data/Hspot/Hspot.HSP"
 # One 256-colour palette per picture; light dithering keeps the gradients smooth
 # without speckling the flat areas.
-for name in sommaire sommaire2; do
+for name in sommaire sommaire2 sommaire@2x sommaire2@2x; do
   convert "$tmp/$name.png" -dither FloydSteinberg -colors 256 "$root/data/Sommaire/$name.gif"
 done
-echo "written: data/Sommaire/sommaire.gif data/Sommaire/sommaire2.gif data/Hspot/Hspot.HSP"
+echo "written: data/Sommaire/sommaire{,2}{,@2x}.gif data/Hspot/Hspot.HSP"

@@ -7,6 +7,7 @@
 #include "controls/FXTimer.h"
 #include "runtime/FieldReader.h"
 #include "runtime/Files.h"
+#include "runtime/Keyboard.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
 
@@ -24,7 +25,8 @@ QImage imageDeLaFenetre(const char* nom)
     return QImage(QString::fromLatin1(nom));
 }
 
-constexpr int px(int pixels) { return pixels * 15; }
+// A length in pixels, in twips.
+constexpr int enTwips(int pixels) { return pixels * rt::kTwipsPerPixel; }
 }
 
 frmMusic::frmMusic()
@@ -35,16 +37,16 @@ frmMusic::frmMusic()
     rt::auCentre(this);
 
     FXLBeethoven = new FXLabel(this);
-    rt::placeTw(FXLBeethoven, px(12), px(11), px(236), px(453));
+    rt::placeTw(FXLBeethoven, enTwips(12), enTwips(11), enTwips(236), enTwips(453));
     FXLBeethoven->setFont(controls::FontSpec{QStringLiteral("Arial"), 14, true});
     FXLBeethoven->setForeColor(rt::rgb(13, 47, 149));
     FXLBeethoven->setVisible(false);
 
     FXLabel3 = new FXLabel(this);
-    rt::placeTw(FXLabel3, px(264), px(13), px(328), px(37));
+    rt::placeTw(FXLabel3, enTwips(264), enTwips(13), enTwips(328), enTwips(37));
     FXLabel3->setFont(controls::FontSpec{QStringLiteral("Arial"), 16, true});
     FXLabel3->setForeColor(rt::rgb(255, 210, 31));
-    FXLabel3->setTextStyle(7);
+    FXLabel3->setTextStyle(FXLabel::TextStyleShadow);
     // Centred: the toggle lies over the label's left end.
     FXLabel3->setAlignment(Qt::AlignHCenter);
     FXLabel3->setScrollOffset(4);
@@ -53,16 +55,17 @@ frmMusic::frmMusic()
 
     Check1 = new BoutonBascule(imageDeLaFenetre(":/anthem/images/check1_off.png"),
                                imageDeLaFenetre(":/anthem/images/check1_on.png"), this);
-    rt::placeTw(Check1, px(263), px(14), px(37), px(37));
+    rt::placeTw(Check1, enTwips(263), enTwips(14), enTwips(37), enTwips(37));
     Check1->raise();
+    Check1->setAccessibleName(QStringLiteral("Jouer l'hymne"));
 
     FXShape1 =
         BoutonRetour(this, controls::FontSpec{QStringLiteral("MS Sans Serif"), 12, true}, Appui::ApresEvenements);
-    rt::placeTw(FXShape1, px(598), px(14), px(32), px(30));
+    rt::placeTw(FXShape1, enTwips(598), enTwips(14), enTwips(32), enTwips(30));
     FXShape1->setVisible(false);
 
     FXLabel1 = new FXLabel(this);
-    rt::placeTw(FXLabel1, px(264), px(54), px(339), px(393));
+    rt::placeTw(FXLabel1, enTwips(264), enTwips(54), enTwips(339), enTwips(393));
     FXLabel1->setFont(controls::FontSpec{QStringLiteral("Arial"), 13, true});
     FXLabel1->setForeColor(rt::rgb(13, 47, 149));
     // Where the scroll bar at 0 puts the text: 10 below the top.
@@ -72,7 +75,8 @@ frmMusic::frmMusic()
     FXLabel1->installEventFilter(this);
 
     VScroll1 = new QScrollBar(Qt::Vertical, this);
-    rt::placeTw(VScroll1, px(603), px(54), px(23), px(393));
+    VScroll1->setAccessibleName(QStringLiteral("Défilement des paroles"));
+    rt::placeTw(VScroll1, enTwips(603), enTwips(54), enTwips(23), enTwips(393));
     VScroll1->setRange(0, 1290);
     VScroll1->setSingleStep(10);
     VScroll1->setPageStep(100);
@@ -181,4 +185,6 @@ bool frmMusic::eventFilter(QObject* watched, QEvent* event)
 }
 
 // No sound, and no stop command: the music stops with the window.
-void frmMusic::FXShape1_Click() { RetourAuSommaireSansSon(this); }
+void frmMusic::FXShape1_Click() { RetourAuSommaire(this, Son::Aucun); }
+
+void frmMusic::keyEscape() { rt::keys::activate(FXShape1); }

@@ -323,10 +323,13 @@ private:
 extern "C" __attribute__((visibility("default"))) controls::ClipDecoder* orbalisOpenMpeg4Clip(const char* nativePath)
 {
     QFile file(QFile::decodeName(nativePath));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > controls::kMaxFileBytes)
+    if (!file.open(QIODevice::ReadOnly) || file.isSequential() || file.size() > controls::kMaxFileBytes)
         return nullptr;
     controls::AviClip clip;
-    clip.file = file.readAll();
+    // Never more than the bound, whatever the file says of its size.
+    clip.file = file.read(controls::kMaxFileBytes + 1);
+    if (clip.file.size() > controls::kMaxFileBytes)
+        return nullptr;
     if (!controls::Reader(clip).read())
         return nullptr;
     auto decoder = std::make_unique<controls::Mpeg4Clip>(std::move(clip));

@@ -1,5 +1,7 @@
 #include "controls/FXLabel.h"
 
+#include "controls/Accessible.h"
+
 #include "controls/ShapeClock.h"
 #include "controls/TextLayout.h"
 #include "runtime/Colour.h"
@@ -34,6 +36,7 @@ double easeOutBack(double t)
 
 FXLabel::FXLabel(QWidget* parent) : QWidget(parent)
 {
+    controls::installAccessibility();
     // Pointer moves over the label are its own: without tracking they would
     // go on to the form, whose MouseMove means "over the bare background".
     setMouseTracking(true);
@@ -46,6 +49,7 @@ FXLabel::~FXLabel() = default;
 void FXLabel::setCaption(const QString& caption)
 {
     caption_ = caption;
+    controls::announceTextChange(this);
     if (textEffect_ != TextEffectNone) {
         effectPlaying_ = textEffect_;
         effectStart_ = controls::effectclock::nowMs();
@@ -251,12 +255,119 @@ void FXLabel::hideEvent(QHideEvent* event)
 
 // ---------------------------------------------------------------- painting
 
+namespace {
+// Where the text lies and how it is laid out, for one paint.
+struct Bloc {
+    QRect box;       // the text's box, from the top margin and the scroll offset
+    QRect used;      // the text's own extent in it, when measured
+    QPointF centre;  // the middle of the text block's width, half its height down
+    QSize size;      // the label's
+};
+
+// Moves and scales the painter for the running animation at progress (0 to
+// 1); returns the text's opacity.
+double animer(QPainter& p, rt::Integer style, double progress, const Bloc& b)
+{
+    const double e = easeOutCubic(progress);
+    switch (style) {
+    case FXLabel::AnimationSlideFromLeft:
+        p.translate(-(1.0 - e) * b.size.width(), 0);
+        return e;
+    case FXLabel::AnimationSlideFromBelow:
+        p.translate(0, (1.0 - e) * b.size.height());
+        return e;
+    case FXLabel::AnimationZoom:
+        p.translate(b.centre);
+        p.scale(0.1 + 0.9 * e, 0.1 + 0.9 * e);
+        p.translate(-b.centre);
+        return e;
+    case FXLabel::AnimationBounce: {
+        // The overshoot grows the text beyond its size: the pivot moves
+        // and the growth is capped so that it stays inside the label.
+        const double width = b.size.width(), height = b.size.height();
+        double s = 0.2 + 0.8 * easeOutBack(progress);
+        const QRectF block(b.box.x() + b.used.x(), b.box.y(), b.used.width(),
+                           std::min<double>(b.used.height(), height));
+        QPointF pivot = block.center();
+        if (s > 1.0 && block.width() > 0 && block.height() > 0) {
+            s = std::min({s, std::max(1.0, width / block.width()), std::max(1.0, height / block.height())});
+            auto fit = [s](double pivotAt, double lo, double hi, double size) {
+                // pivot - s (pivot - lo) >= 0 and pivot + s (hi - pivot) <= size
+                const double from = (s * hi - size) / (s - 1.0), to = s * lo / (s - 1.0);
+                return from <= to ? std::clamp(pivotAt, from, to) : pivotAt;
+            };
+            pivot = QPointF(fit(pivot.x(), block.left(), block.right(), width),
+                            fit(pivot.y(), block.top(), block.bottom(), height));
+        }
+        p.translate(pivot);
+        p.scale(s, s);
+        p.translate(-pivot);
+        return std::min(1.0, progress * 3.0);
+    }
+    default:
+        p.translate(0, (1.0 - e) * 14.0);
+        return e;
+    }
+}
+
+// Clips the painter for the reveal effect at k (0 to 1); returns the factor
+// on the text's opacity.
+double devoiler(QPainter& p, rt::Integer effect, double k, const Bloc& b, const QFontMetrics& fm)
+{
+    switch (effect) {
+    case FXLabel::TextEffectWipe:
+        p.setClipRect(QRectF(0, 0, k * b.size.width(), b.size.height()), Qt::IntersectClip);
+        return 1.0;
+    case FXLabel::TextEffectCurtain: {
+        // Whole lines appear one after another from the top.
+        const int line = std::max(1, fm.lineSpacing());
+        const int lines = std::max(1, (b.used.height() + line - 1) / line);
+        const int shown = int(std::ceil(k * lines));
+        p.setClipRect(QRect(0, 0, b.size.width(), b.box.y() + shown * line), Qt::IntersectClip);
+        return 1.0;
+    }
+    default:
+        return k;
+    }
+}
+
+// The shadowed style: the text is laid out once, into a layer, and that
+// layer is stamped twice in shadow colours before the text itself.
+void dessinerOmbre(QPainter& p, const Bloc& b, int flags, const QString& text, const QFont& font, QColor colour)
+{
+    const qreal dpr = p.device()->devicePixelRatioF();
+    QImage layer(b.size * dpr, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(dpr);
+    layer.fill(Qt::transparent);
+    {
+        QPainter q(&layer);
+        q.setTransform(p.transform());
+        q.setFont(font);
+        q.setPen(colour);
+        q.drawText(b.box, flags, text);
+    }
+    auto shadow = [&](int alpha) {
+        QImage s = layer;
+        QPainter q(&s);
+        q.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        q.fillRect(QRect(QPoint(0, 0), b.size), QColor(0, 0, 0, alpha));
+        return s;
+    };
+    p.resetTransform();
+    p.drawImage(1, 1, shadow(110));
+    p.drawImage(2, 2, shadow(170));
+    p.drawImage(0, 0, layer);
+}
+}
+
 void FXLabel::paintText(QPainter& p, double progress) const
 {
     const QString text = controls::normalizeLineBreaks(caption_);
     const QFont font = shownFont();
     const int m = controls::kTextMargin;
-    const QRect box(m, m + scrollOffset_, std::max(1, width() - 2 * m), kTallText);
+    Bloc b;
+    b.size = size();
+    b.box = QRect(m, m + scrollOffset_, std::max(1, width() - 2 * m), kTallText);
     const int flags = (controls::kWrapFlags & ~int(Qt::AlignHorizontal_Mask)) | int(alignment_);
     p.setFont(font);
 
@@ -265,106 +376,22 @@ void FXLabel::paintText(QPainter& p, double progress) const
     const QFontMetrics fm(font);
     const bool measure = (progress < 1.0 && (animationStyle_ == AnimationZoom || animationStyle_ == AnimationBounce)) ||
                          (effectStart_ >= 0 && effectPlaying_ == TextEffectCurtain);
-    const QRect used = measure ? fm.boundingRect(QRect(0, 0, box.width(), kTallText), flags, text) : QRect();
-    const QPointF centre(box.x() + box.width() / 2.0, box.y() + std::min<double>(used.height(), height()) / 2.0);
+    b.used = measure ? fm.boundingRect(QRect(0, 0, b.box.width(), kTallText), flags, text) : QRect();
+    b.centre = QPointF(b.box.x() + b.box.width() / 2.0, b.box.y() + std::min<double>(b.used.height(), height()) / 2.0);
 
-    double opacity = 1.0;
-    if (progress < 1.0) {
-        const double e = easeOutCubic(progress);
-        switch (animationStyle_) {
-        case AnimationSlideFromLeft:
-            p.translate(-(1.0 - e) * width(), 0);
-            opacity = e;
-            break;
-        case AnimationSlideFromBelow:
-            p.translate(0, (1.0 - e) * height());
-            opacity = e;
-            break;
-        case AnimationZoom:
-            p.translate(centre);
-            p.scale(0.1 + 0.9 * e, 0.1 + 0.9 * e);
-            p.translate(-centre);
-            opacity = e;
-            break;
-        case AnimationBounce: {
-            // The overshoot grows the text beyond its size: the pivot moves
-            // and the growth is capped so that it stays inside the label.
-            double s = 0.2 + 0.8 * easeOutBack(progress);
-            const QRectF block(box.x() + used.x(), box.y(), used.width(), std::min<double>(used.height(), height()));
-            QPointF pivot = block.center();
-            if (s > 1.0 && block.width() > 0 && block.height() > 0) {
-                s = std::min({s, std::max(1.0, width() / block.width()), std::max(1.0, height() / block.height())});
-                auto fit = [s](double pivotAt, double lo, double hi, double size) {
-                    // pivot - s (pivot - lo) >= 0 and pivot + s (hi - pivot) <= size
-                    const double from = (s * hi - size) / (s - 1.0), to = s * lo / (s - 1.0);
-                    return from <= to ? std::clamp(pivotAt, from, to) : pivotAt;
-                };
-                pivot = QPointF(fit(pivot.x(), block.left(), block.right(), width()),
-                                fit(pivot.y(), block.top(), block.bottom(), height()));
-            }
-            p.translate(pivot);
-            p.scale(s, s);
-            p.translate(-pivot);
-            opacity = std::min(1.0, progress * 3.0);
-            break;
-        }
-        default:
-            p.translate(0, (1.0 - e) * 14.0);
-            opacity = e;
-            break;
-        }
-    }
-
+    double opacity = progress < 1.0 ? animer(p, animationStyle_, progress, b) : 1.0;
     if (effectStart_ >= 0) {
         const double k = std::clamp(double(controls::effectclock::nowMs() - effectStart_) / kEffectMs, 0.0, 1.0);
-        switch (effectPlaying_) {
-        case TextEffectWipe:
-            p.setClipRect(QRectF(0, 0, k * width(), height()), Qt::IntersectClip);
-            break;
-        case TextEffectCurtain: {
-            // Whole lines appear one after another from the top.
-            const int line = std::max(1, fm.lineSpacing());
-            const int lines = std::max(1, (used.height() + line - 1) / line);
-            const int shown = int(std::ceil(k * lines));
-            p.setClipRect(QRect(0, 0, width(), box.y() + shown * line), Qt::IntersectClip);
-            break;
-        }
-        default:
-            opacity *= k;
-            break;
-        }
+        opacity *= devoiler(p, effectPlaying_, k, b, fm);
     }
 
     p.setOpacity(opacity);
-    if (textStyle_ == 0) {
+    if (textStyle_ == TextStylePlain) {
         p.setPen(rt::toQColor(foreColor_));
-        p.drawText(box, flags, text);
+        p.drawText(b.box, flags, text);
         return;
     }
-    // The shadowed style: the text is laid out once, into a layer, and that
-    // layer is stamped twice in shadow colours before the text itself.
-    const qreal dpr = p.device()->devicePixelRatioF();
-    QImage layer(size() * dpr, QImage::Format_ARGB32_Premultiplied);
-    layer.setDevicePixelRatio(dpr);
-    layer.fill(Qt::transparent);
-    {
-        QPainter q(&layer);
-        q.setTransform(p.transform());
-        q.setFont(font);
-        q.setPen(rt::toQColor(foreColor_));
-        q.drawText(box, flags, text);
-    }
-    auto shadow = [&](int alpha) {
-        QImage s = layer;
-        QPainter q(&s);
-        q.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        q.fillRect(QRect(QPoint(0, 0), size()), QColor(0, 0, 0, alpha));
-        return s;
-    };
-    p.resetTransform();
-    p.drawImage(1, 1, shadow(110));
-    p.drawImage(2, 2, shadow(170));
-    p.drawImage(0, 0, layer);
+    dessinerOmbre(p, b, flags, text, font, rt::toQColor(foreColor_));
 }
 
 void FXLabel::paintEvent(QPaintEvent*)

@@ -100,6 +100,7 @@ public:
     void setTextEffect(rt::Integer effect) { textEffect_ = effect; }
     // 0 plain; 7 (and other non-zero values) a soft dark drop shadow, for
     // light text on a busy picture.
+    enum : rt::Long { TextStylePlain = 0, TextStyleShadow = 7 };
     rt::Long TextStyle() const { return textStyle_; }
     void setTextStyle(rt::Long style);
     // A soft yellow glow behind the text area.

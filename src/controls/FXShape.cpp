@@ -4,6 +4,7 @@
 // (the button face) and FXShapeMouse.cpp (the mouse events).
 #include "controls/FXShapeParts.h"
 
+#include "controls/Accessible.h"
 #include "controls/LitSpot.h"
 #include "controls/ShapeClock.h"
 #include "controls/TextLayout.h"
@@ -26,6 +27,7 @@ using namespace controls::shape;
 
 FXShape::FXShape(QWidget* parent) : QWidget(parent)
 {
+    controls::installAccessibility();
     setMouseTracking(true);
     ticker_.setInterval(16);
     connect(&ticker_, &QTimer::timeout, this, &FXShape::tick);
@@ -84,6 +86,7 @@ void FXShape::setCaption(const QString& caption)
 {
     caption_ = caption;
     contentChanged();
+    controls::announceTextChange(this);
 }
 
 void FXShape::setCaption(int number) { setCaption(QString::number(number)); }
@@ -123,7 +126,10 @@ void FXShape::Refresh()
 
 QImage FXShape::renderContent(const QImage& picture) const
 {
-    QImage img(size(), QImage::Format_ARGB32_Premultiplied);
+    // In the screen's own pixels, as the area is painted at rest.
+    const double dpr = devicePixelRatioF();
+    QImage img((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
     img.fill(Qt::transparent);
     QPainter p(&img);
     paintContent(p, picture);
@@ -201,10 +207,15 @@ void FXShape::paintContent(QPainter& p, const QImage& picture) const
         QRect area = rect();
         if (appearance_ == Appearance::Button)
             area = area.adjusted(4, 4, -4, -4).translated(buttonLook_ == ButtonLookPressed ? QPoint(1, 1) : QPoint());
-        if (picture.size() == area.size()) {
+        // A picture's size is its design size, whatever its resolution.
+        const QSize own = picture.deviceIndependentSize().toSize();
+        if (own == area.size()) {
+            p.save();
+            p.setRenderHint(QPainter::SmoothPixmapTransform);  // a resolution other than the screen's
             p.drawImage(area.topLeft(), picture);
+            p.restore();
         } else {
-            const QSize fitted = picture.size().scaled(area.size(), Qt::KeepAspectRatio);
+            const QSize fitted = own.scaled(area.size(), Qt::KeepAspectRatio);
             const QRect target(area.x() + (area.width() - fitted.width()) / 2,
                                area.y() + (area.height() - fitted.height()) / 2, fitted.width(), fitted.height());
             p.save();

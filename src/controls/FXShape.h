@@ -2,6 +2,7 @@
 #include "controls/HotSpotMap.h"
 #include "controls/LabelFont.h"
 #include "runtime/Form.h"
+#include "runtime/Keyboard.h"
 #include "runtime/Types.h"
 
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -28,7 +30,7 @@
 // control's top left corner, Button 1 left / 2 right / 4 middle, Shift 1 Shift /
 // 2 Ctrl / 4 Alt. A click delivers MouseDown, MouseUp, then Click (released over
 // the control). The release goes to the control that was pressed.
-class FXShape : public QWidget, public rt::MediaStoppable {
+class FXShape : public QWidget, public rt::MediaStoppable, public rt::keys::Target {
     Q_OBJECT
 public:
     enum class Appearance {
@@ -141,6 +143,24 @@ public:
     bool Held() const { return held_; }
     void setHeld(bool held);
 
+    // The keyboard (runtime/Keyboard.h): a button, or a picture made a
+    // target, is one item; a hot-spot layer one item per spot. A focused spot
+    // gets the pointer's move over it (the screen lights it, with its
+    // sound), and a frame of its own where the screen lights nothing; Enter
+    // is a press and release over it.
+    bool keyTarget(const QWidget* self) const override;
+    int keyItems(const QWidget* self) const override;
+    QRect keyRect(const QWidget* self, int item) const override;
+    bool keyDrawsFocus(const QWidget* self, int item) const override;
+    void keyFocus(QWidget* self, int item, bool in) override;
+    void keyActivate(QWidget* self, int item) override;
+    int keyAccessibleChild(const QWidget* self, int item) const override;
+    // Where spot i lies in the control's pixels, and the point the keyboard
+    // takes as its centre.
+    QRect hotSpotRect(int index) const;
+    QPointF hotSpotCentre(int index) const;
+    bool isHotSpotLayer() const { return hasMap_; }
+
 Q_SIGNALS:
     void Click();
     void MouseDown(int Button, int Shift, float X, float Y);
@@ -165,8 +185,8 @@ private:
     void paintContent(QPainter& p, const QImage& picture) const;
     void paintHotSpot(QPainter& p, const QImage& highlight) const;
     struct LitSprite {
-        QImage image;  // the spot lit, its glow included, in widget pixels
-        QPoint at;     // where its top left corner goes
+        QImage image;  // the spot lit, its glow included, in device pixels
+        QPointF at;    // where its top left corner goes, in widget pixels
         bool drawn = false;
     };
     LitSprite drawLitSpot(int index, const QImage& highlight) const;
@@ -197,18 +217,19 @@ private:
     controls::HotSpotMap map_;
     bool hasMap_ = false;
     struct SpriteKey {
-        rt::Long effect = 0;
         qint64 picture = 0;
         QSize size;
+        double deviceRatio = 1;
         bool operator==(const SpriteKey&) const = default;
     };
     mutable SpriteKey spritesKey_;
-    mutable std::vector<LitSprite> sprites_;  // each spot as drawn when first lit
+    mutable std::map<rt::Long, std::vector<LitSprite>> sprites_;  // by effect, each spot as drawn when first lit
     rt::Integer hotSpotHit_ = -1;
     rt::Integer hotSpotLit_ = -1;
     rt::Long hotSpotEffect_ = 0;
 
     bool buttonDown_ = false;
+    int keyFocus_ = -1;  // the item the keyboard is on, -1 none
     rt::Integer buttonLook_ = 0;
     bool held_ = false;
 };

@@ -81,7 +81,12 @@ void FXShape::paintButton(QPainter& p) const
         p.setBrush(Qt::NoBrush);
         p.drawPath(tick);
     }
-    if (held_) {
+    if (keyFocus_ >= 0) {
+        // The keyboard is on it: a bright ring just outside the face.
+        p.setPen(QPen(kYellow, 3.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(face.adjusted(-0.5, -0.5, 0.5, 0.5), rad, rad);
+    } else if (held_) {
         p.setPen(QPen(kYellow, 2.0));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(face.adjusted(-0.5, -0.5, 0.5, 0.5), rad, rad);

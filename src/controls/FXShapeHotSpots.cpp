@@ -61,6 +61,10 @@ void FXShape::setHotSpotLit(rt::Integer index)
         return;
     hotSpotLit_ = index;
     update();
+    // The keyboard's spot lit no longer (the pointer went elsewhere, the
+    // menu's random lighting): the window frames it instead.
+    if (keyFocus_ >= 0)
+        rt::keys::changed(this);
 }
 
 void FXShape::setHotSpotEffect(rt::Long effect)
@@ -77,16 +81,21 @@ void FXShape::paintHotSpot(QPainter& painter, const QImage& highlight) const
         return;
     // Each spot is drawn lit once, into a picture of its own bounds, and the
     // menu's lighting then only copies it.
-    const SpriteKey key{hotSpotEffect_, highlight.cacheKey(), size()};
-    if (!(key == spritesKey_) || sprites_.size() != std::size_t(map_.count())) {
-        sprites_.assign(std::size_t(map_.count()), {});
+    // Kept for each effect: the menu lights with one at random and with the
+    // other under the pointer, in turn.
+    const SpriteKey key{highlight.cacheKey(), size(), devicePixelRatioF()};
+    if (!(key == spritesKey_)) {
+        sprites_.clear();
         spritesKey_ = key;
     }
-    LitSprite& sprite = sprites_[std::size_t(hotSpotLit_)];
+    std::vector<LitSprite>& drawn = sprites_[hotSpotEffect_];
+    if (drawn.size() != std::size_t(map_.count()))
+        drawn.assign(std::size_t(map_.count()), {});
+    LitSprite& sprite = drawn[std::size_t(hotSpotLit_)];
     if (!sprite.drawn)
         sprite = drawLitSpot(hotSpotLit_, highlight);
     if (!sprite.image.isNull())
-        painter.drawImage(sprite.at, sprite.image);
+        painter.drawImage(sprite.at, sprite.image);  // a whole device pixel: copied as it is
 }
 
 FXShape::LitSprite FXShape::drawLitSpot(int index, const QImage& highlight) const
@@ -94,26 +103,33 @@ FXShape::LitSprite FXShape::drawLitSpot(int index, const QImage& highlight) cons
     LitSprite sprite;
     sprite.drawn = true;
     using namespace controls::litspot;
-    const QTransform toWidget = mapToLayer().inverted();
+    // Drawn in the screen's own pixels, so that the edge stays sharp at any
+    // scale; the design's pixel sizes (glow, rim) grow with it.
+    const double dpr = devicePixelRatioF();
+    const auto px = [dpr](double designPixels) { return std::max(1, int(std::lround(designPixels * dpr))); };
+    const QTransform toDevice = mapToLayer().inverted() * QTransform::fromScale(dpr, dpr);
+    const QRect full(QPoint(0, 0), (QSizeF(size()) * dpr).toSize());
     const controls::HotSpot& spot = map_.spot(index);
     const bool glow = hotSpotEffect_ == HotSpotEffectGlow;
-    const int margin = glow ? 7 : 1;
-    const QRect area = toWidget.mapRect(spot.bounds)
-                           .intersected(QRectF(rect()))
+    const int margin = glow ? px(7) : px(1);
+    const QRect area = toDevice.mapRect(spot.bounds)
+                           .intersected(QRectF(full))
                            .toAlignedRect()
                            .adjusted(-margin, -margin, margin, margin) &
-                       rect();
+                       full;
     if (area.isEmpty())
         return sprite;
-    const QImage mask = coverage(spot.polygons, toWidget, area);
+    // Four by four samples a pixel at the design scale; at twice it or more,
+    // the pixels are small enough for two by two.
+    const QImage mask = coverage(spot.polygons, toDevice, area, dpr >= 2 ? 2 : 4);
 
     QImage out(area.size(), QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
     if (glow) {
         // A soft yellow halo that fades out a few pixels beyond the edge.
         QImage halo = mask;
-        boxBlur(halo, 3);
-        boxBlur(halo, 3);
+        boxBlur(halo, px(3));
+        boxBlur(halo, px(3));
         for (int y = 0; y < halo.height(); ++y) {
             uchar* h = halo.scanLine(y);
             for (int x = 0; x < halo.width(); ++x)
@@ -126,7 +142,8 @@ FXShape::LitSprite FXShape::drawLitSpot(int index, const QImage& highlight) cons
     if (!highlight.isNull()) {
         inside.fill(Qt::transparent);
         QPainter p(&inside);
-        p.drawImage(QRect(-area.topLeft(), size()), highlight);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(QPointF(-area.topLeft()), QSizeF(full.size())), highlight);
         p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         p.drawImage(0, 0, mask);
     } else {
@@ -145,9 +162,7 @@ FXShape::LitSprite FXShape::drawLitSpot(int index, const QImage& highlight) cons
     }
     // The edge: a bright rim for the glow, a blue line on a plain veil.
     if (glow || highlight.isNull()) {
-        QImage inner = eroded(mask);
-        if (!glow)
-            inner = eroded(inner);
+        const QImage inner = eroded(mask, glow ? px(1) : px(2));
         QImage edge = mask;
         for (int y = 0; y < edge.height(); ++y) {
             uchar* e = edge.scanLine(y);
@@ -160,7 +175,8 @@ FXShape::LitSprite FXShape::drawLitSpot(int index, const QImage& highlight) cons
         else
             paintThrough(out, edge, kBlue, 255);
     }
+    out.setDevicePixelRatio(dpr);
     sprite.image = std::move(out);
-    sprite.at = area.topLeft();
+    sprite.at = QPointF(area.topLeft()) / dpr;
     return sprite;
 }

@@ -40,7 +40,9 @@ void FXShape::setPicture(const QImage& picture)
     }
     auto t = std::make_unique<Transition>();
     // The area as it shows now (mid-way through a running transition, that frame).
-    t->from = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    const double dpr = devicePixelRatioF();
+    t->from = QImage((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    t->from.setDevicePixelRatio(dpr);
     t->from.fill(Qt::transparent);
     {
         QPainter p(&t->from);
@@ -114,7 +116,7 @@ void FXShape::finishTransition()
 void FXShape::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (transition_ && transition_->to.size() != event->size()) {
+    if (transition_ && transition_->to.deviceIndependentSize().toSize() != event->size()) {
         // The frames were made for the old size: show the end at once.
         finishTransition();
     }
@@ -148,12 +150,16 @@ void FXShape::paintTransition(QPainter& p) const
         const quint32 shown = quint32(std::floor(k * double(t.rank.size())));
         const int w = std::min(frame.width(), to.width());
         const int h = std::min(frame.height(), to.height());
+        // The frames are in device pixels, the cells in the area's own.
+        const double cell = kDissolveBlock * frame.devicePixelRatio();
+        const int rows = int(t.rank.size() / std::size_t(std::max(1, t.cellsX)));
         for (int y = 0; y < h; ++y) {
             auto* out = reinterpret_cast<QRgb*>(frame.scanLine(y));
             const auto* in = reinterpret_cast<const QRgb*>(to.constScanLine(y));
-            const quint32* row = t.rank.data() + std::size_t(y / kDissolveBlock) * std::size_t(t.cellsX);
+            const int cy = std::min(rows - 1, int(y / cell));
+            const quint32* row = t.rank.data() + std::size_t(cy) * std::size_t(t.cellsX);
             for (int x = 0; x < w; ++x)
-                if (row[x / kDissolveBlock] < shown)
+                if (row[std::min(t.cellsX - 1, int(x / cell))] < shown)
                     out[x] = in[x];
         }
         p.drawImage(0, 0, frame);

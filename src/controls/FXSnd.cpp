@@ -4,12 +4,14 @@
 
 #include "controls/MidiLength.h"
 #include "runtime/Audio.h"
+#include "runtime/DataFile.h"
 #include "runtime/DataPath.h"
 #include "runtime/Mixer.h"
 
-#include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
+#include <QThreadPool>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -57,6 +59,22 @@ struct FXSnd::WaveStream {
 namespace {
 // The music stream plays one MIDI file at a time; this player has it.
 FXSnd* gMidiOwner = nullptr;
+
+// MIDI tunes are made on a thread of their own: the synthesiser the mixer
+// makes for each reads and parses the sound font (some 170 reads), which
+// would hold up the window that asked for it. One at a time; the pool waits
+// for the last one when the program ends.
+QThreadPool& musicLoader()
+{
+    static QThreadPool pool;
+    static const bool once = [] {
+        pool.setMaxThreadCount(1);
+        pool.setExpiryTimeout(2000);
+        return true;
+    }();
+    (void)once;
+    return pool;
+}
 
 // The frames of silence the streaming channel loops (only its length matters).
 constexpr int kSilenceFrames = 1024;
@@ -177,6 +195,19 @@ bool looksLikeMidi(const QString& path, const QByteArray& head)
 }
 }
 
+// A tune that nobody took (its player was given another file or destroyed
+// while it was made) is freed with the last hold on it.
+struct FXSnd::MusicLoad {
+    QByteArray bytes;  // the tune as the gate read it: the synthesiser reads it from here
+    std::atomic<_Mix_Music*> music{nullptr};
+    int formatEpoch = 0;
+    ~MusicLoad()
+    {
+        if (_Mix_Music* m = music.exchange(nullptr); m && rt::audio::isOpen())
+            rt::audio::mix().Mix_FreeMusic(m);
+    }
+};
+
 FXSnd::FXSnd(QObject* parent) : QObject(parent)
 {
     midiEnd_.setParent(this);
@@ -211,6 +242,9 @@ void FXSnd::freeMixerObjects()
         rt::audio::mix().Mix_FreeMusic(music_);  // never outlives the output (outputClosing)
     chunk_ = nullptr;
     music_ = nullptr;
+    midiBytes_.clear();
+    musicLoad_.reset();  // a tune still being made is freed when it is done
+    midiPending_ = false;
 }
 
 void FXSnd::releaseChannel()
@@ -228,6 +262,7 @@ void FXSnd::outputClosing()
         return;
     rt::audio::mix().Mix_FreeMusic(music_);
     music_ = nullptr;
+    midiBytes_.clear();
     loaded_ = false;
 }
 
@@ -273,26 +308,50 @@ void FXSnd::load()
     if (fileName_.isEmpty() || !rt::audio::isOpen())
         return;
     formatEpoch_ = rt::audio::formatEpoch();
+    // A MIDI tune by its name first, by its contents when the name says
+    // nothing; read through the gate, within the bounds of its kind. A file
+    // refused there plays nothing, as a missing one.
     const QString path = rt::resolvePath(fileName_);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;  // a missing sound plays nothing
-    const QByteArray bytes = file.readAll();
-    const QByteArray native = QFile::encodeName(path);
+    const bool midiName = looksLikeMidi(path, {});
+    std::optional<QByteArray> read = rt::tryReadDataFile(fileName_, midiName ? rt::FileKind::Midi : rt::FileKind::Wave);
+    if (!read)
+        return;
+    const QByteArray bytes = *std::move(read);
     if (looksLikeMidi(path, bytes.left(16))) {
-        midiLengthMs_ = controls::midiFileLengthMs(bytes);
-        if (!std::isfinite(midiLengthMs_))
-            midiLengthMs_ = -1;
-        music_ = rt::audio::mix().Mix_LoadMUS(native.constData());
-        if (music_)
-            kind_ = Kind::Midi;
+        const rt::FileLimits& midi = rt::limitsOf(rt::FileKind::Midi);
+        if (bytes.size() > midi.maxBytes)
+            return;
+        // The synthesiser keeps every event of the tune: too many, and it is not loaded.
+        const controls::MidiScan scan = controls::scanMidiFile(bytes, std::uint64_t(midi.maxEvents));
+        if (scan.tooManyEvents)
+            return;
+        midiLengthMs_ = std::isfinite(scan.lengthMs) ? scan.lengthMs : -1;
+        kind_ = Kind::Midi;
+        auto job = std::make_shared<MusicLoad>();
+        job->bytes = bytes;
+        job->formatEpoch = formatEpoch_;
+        musicLoad_ = job;
+        QPointer<FXSnd> self(this);
+        musicLoader().start([job, self] {
+            SDL_RWops* rw = rt::audio::mix().SDL_RWFromConstMem(job->bytes.constData(), int(job->bytes.size()));
+            job->music = rw ? rt::audio::mix().Mix_LoadMUSType_RW(rw, MUS_MID, 1) : nullptr;
+            if (QCoreApplication* app = QCoreApplication::instance())
+                QMetaObject::invokeMethod(
+                    app,
+                    [job, self] {
+                        if (self)
+                            self->musicLoaded(job);
+                    },
+                    Qt::QueuedConnection);
+        });
         return;
     }
     if ((stream_ = plainWave(bytes))) {
         kind_ = Kind::Wave;
         return;
     }
-    chunk_ = rt::audio::mix().Mix_LoadWAV(native.constData());
+    SDL_RWops* rw = rt::audio::mix().SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));
+    chunk_ = rw ? rt::audio::mix().Mix_LoadWAV_RW(rw, 1) : nullptr;  // decoded whole: the bytes may go
     if (!chunk_)
         return;
     if (!wave_)
@@ -345,20 +404,64 @@ void FXSnd::play()
         gMidiOwner = this;
         rt::audio::onMusicFinished({});
         rt::audio::haltMusic();
-        // The mixer reports a MIDI file's end seconds late (it waits for the
-        // synthesiser's voices to die away): the end comes from the file's own
-        // length when it can be read, from the mixer only otherwise.
-        if (midiLengthMs_ < 0)
-            rt::audio::onMusicFinished(finished);
-        if (rt::audio::mix().Mix_PlayMusic(music_, 0) < 0) {
-            rt::audio::onMusicFinished({});
-            return;
-        }
-        midiClock_.start();
-        if (midiLengthMs_ >= 0)
-            armMidiEnd();
         playing_ = true;
+        if (music_) {
+            startMidi();
+        } else {
+            midiPending_ = true;  // the tune starts once its synthesiser is made
+            stoppedPosition_ = 0;
+        }
     }
+}
+
+void FXSnd::startMidi()
+{
+    midiPending_ = false;
+    const quint64 generation = generation_;
+    QPointer<FXSnd> self(this);
+    // The mixer reports a MIDI file's end seconds late (it waits for the
+    // synthesiser's voices to die away): the end comes from the file's own
+    // length when it can be read, from the mixer only otherwise.
+    if (midiLengthMs_ < 0)
+        rt::audio::onMusicFinished([self, generation] {
+            if (self)
+                self->finishedByItself(generation);
+        });
+    if (rt::audio::mix().Mix_PlayMusic(music_, 0) < 0) {
+        rt::audio::onMusicFinished({});
+        playing_ = false;
+        return;
+    }
+    midiClock_.start();
+    if (midiLengthMs_ >= 0)
+        armMidiEnd();
+}
+
+void FXSnd::musicLoaded(const std::shared_ptr<MusicLoad>& load)
+{
+    if (load != musicLoad_)
+        return;  // another file was chosen since: the tune goes with its load
+    musicLoad_.reset();
+    if (load->formatEpoch != rt::audio::formatEpoch() || !rt::audio::isOpen()) {
+        loaded_ = false;  // made for an output that has gone: made again on the next play
+        if (midiPending_) {
+            midiPending_ = false;
+            playing_ = false;
+        }
+        return;
+    }
+    music_ = load->music.exchange(nullptr);
+    midiBytes_ = load->bytes;  // kept while the tune lives
+    if (!music_) {
+        kind_ = Kind::None;  // unreadable for the synthesiser: plays nothing
+        if (midiPending_) {
+            midiPending_ = false;
+            playing_ = false;
+        }
+        return;
+    }
+    if (midiPending_ && playing_ && gMidiOwner == this)
+        startMidi();
 }
 
 bool FXSnd::playStream()
@@ -417,6 +520,7 @@ void FXSnd::stop()
         releaseChannel();  // halts it, without a Notify
     } else if (kind_ == Kind::Midi) {
         stoppedPosition_ = Position();
+        midiPending_ = false;
         midiEnd_.stop();
         if (gMidiOwner == this) {
             rt::audio::onMusicFinished({});
@@ -457,7 +561,7 @@ rt::Long FXSnd::Position() const
         return rt::Long(wave_->frames.load(std::memory_order_relaxed) * 1000 / rate);
     }
     if (kind_ == Kind::Midi) {
-        if (!playing_)
+        if (!playing_ || midiPending_)
             return stoppedPosition_;
         double ms = double(midiClock_.elapsed());
         if (midiLengthMs_ >= 0)

@@ -24,7 +24,9 @@ struct _Mix_Music;
 // interface sounds are heard together; MIDI goes through the mixer's music
 // stream, which plays one MIDI file at a time: starting one stops the other
 // (without its Notify). A missing or unreadable file plays nothing and
-// raises no Notify.
+// raises no Notify, and so does one the data-file gate refuses (not a
+// regular file, beyond a WAV's or a MIDI tune's bounds, runtime/DataFile.h)
+// or a tune of more events than a MIDI tune may have.
 // Between plays the player holds no mixer channel, and gives its MIDI tune
 // back when the output closes for quiet (loaded again on the next play), so
 // an idle player never keeps the output open.
@@ -48,12 +50,15 @@ public:
     // Not part of the control's members: whether a play is under way, and
     // the selected file's length in milliseconds (-1 when unknown).
     bool isPlaying() const { return playing_; }
+    // Whether a MIDI tune's synthesiser is made (a play starts at once then).
+    bool isTuneReady() const { return kind_ == Kind::Midi && music_; }
     rt::Long lengthMs();
 
     void stopMedia() override;
 
     struct WaveState;   // shared with the mixer's thread
     struct WaveStream;  // a plain WAV played as it goes, in the mixer's thread
+    struct MusicLoad;   // a MIDI tune being made on the loading thread
 
 Q_SIGNALS:
     void Notify();
@@ -66,12 +71,14 @@ private:
     void load();
     void finishedByItself(quint64 generation);
     void armMidiEnd();
+    void startMidi();
+    void musicLoaded(const std::shared_ptr<MusicLoad>& load);
     void freeMixerObjects();
     void releaseChannel();
     bool playStream();
     static rt::Long toLong(double ms);
 
-    bool busy() const override { return playing_; }
+    bool busy() const override { return playing_ || musicLoad_; }
     void outputClosing() override;
 
     QString fileName_;
@@ -92,6 +99,9 @@ private:
 
     // MIDI
     _Mix_Music* music_ = nullptr;
+    QByteArray midiBytes_;                  // what music_ was made from, kept while it lives
+    std::shared_ptr<MusicLoad> musicLoad_;  // while the synthesiser is made
+    bool midiPending_ = false;              // played before it was ready: starts when it is
     double midiLengthMs_ = -1;
     QElapsedTimer midiClock_;
     QTimer midiEnd_;

@@ -3,13 +3,14 @@
 #include "controls/ClipDecoder.h"
 
 #include "runtime/Audio.h"
-#include "runtime/DataPath.h"
+#include "runtime/DataFile.h"
 #include "runtime/Mixer.h"
 
-#include <QFile>
 #include <QPainter>
 #include <atomic>
 #include <chrono>
+#include <new>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -24,8 +25,10 @@ constexpr std::size_t kMaxSoundBytes = std::size_t(48) << 20;
 // on the player's channel and hands the frames to the widget at their times.
 class VideoPlayback {
 public:
-    VideoPlayback(FXVid* owner, const QString& path, quint64 generation, int channel)
-        : owner_(owner), path_(QFile::encodeName(path)), generation_(generation), channel_(channel)
+    // The clip is read through the gate's descriptor, by a name that opens
+    // that very file again: what was checked is what the decoders see.
+    VideoPlayback(FXVid* owner, rt::DataFile file, quint64 generation, int channel)
+        : owner_(owner), file_(std::move(file)), path_(file_.reopenPath()), generation_(generation), channel_(channel)
     {
         thread_ = std::thread([this] { run(); });
     }
@@ -48,14 +51,18 @@ private:
     {
         bool opened = false;
         bool sound = false;
-        if (auto clip = ClipDecoder::open(path_)) {
-            opened = true;
-            sound = startSoundTrack(*clip);
-            post([generation = generation_, sound](FXVid* v) {
-                if (v->generation_ == generation)
-                    v->hasSound_ = sound;
-            });
-            playVideo(*clip);
+        try {
+            if (auto clip = ClipDecoder::open(path_)) {
+                opened = true;
+                sound = startSoundTrack(*clip);
+                post([generation = generation_, sound](FXVid* v) {
+                    if (v->generation_ == generation)
+                        v->hasSound_ = sound;
+                });
+                playVideo(*clip);
+            }
+        } catch (const std::bad_alloc&) {
+            // A clip too big for the memory left is not shown, as one that does not decode.
         }
         finished_ = true;
         post([generation = generation_, opened, sound](FXVid* v) { v->playbackEnded(generation, opened, sound); });
@@ -118,6 +125,7 @@ private:
     }
 
     FXVid* owner_;
+    rt::DataFile file_;
     QByteArray path_;
     quint64 generation_;
     int channel_;
@@ -185,9 +193,18 @@ void FXVid::start()
     stopClip();
     if (fileName_.isEmpty())
         return;
+    // A file the gate refuses (not a regular file, beyond a clip's bounds)
+    // shows nothing, as a missing one.
+    std::optional<rt::DataFile> file = rt::DataFile::tryOpen(fileName_, rt::FileKind::Clip);
+    if (!file) {
+        const quint64 generation = generation_;
+        QMetaObject::invokeMethod(
+            this, [this, generation] { playbackEnded(generation, false, false); }, Qt::QueuedConnection);
+        return;
+    }
     if (channel_ < 0)
         channel_ = rt::audio::acquireChannel();
-    playback_ = std::make_unique<controls::VideoPlayback>(this, rt::resolvePath(fileName_), generation_, channel_);
+    playback_ = std::make_unique<controls::VideoPlayback>(this, *std::move(file), generation_, channel_);
 }
 
 void FXVid::stopClip()

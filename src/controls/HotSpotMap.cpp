@@ -72,6 +72,89 @@ bool ringContains(const QPolygonF& ring, QPointF p)
     }
     return inside;
 }
+
+// The words of a line, separated by blanks.
+QList<QByteArrayView> splitWords(QByteArrayView line)
+{
+    QList<QByteArrayView> words;
+    for (qsizetype i = 0; i < line.size();) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
+        qsizetype j = i;
+        while (j < line.size() && line[j] != ' ' && line[j] != '\t')
+            ++j;
+        if (j > i)
+            words.append(line.sliced(i, j - i));
+        i = j;
+    }
+    return words;
+}
+
+// "size w h": the map's size; the error text, or empty.
+QString readSize(const QList<QByteArrayView>& words, QByteArrayView line, QSize* size)
+{
+    int w = 0, h = 0;
+    if (words.size() != 3 || !parseInt(words[1], &w) || !parseInt(words[2], &h) || w <= 0 || h <= 0)
+        return QStringLiteral("taille incorrecte %1 (attendu : size largeur hauteur)").arg(quoted(line));
+    *size = QSize(w, h);
+    return {};
+}
+
+// "spot n [name]", n the next number expected; the error text, or empty.
+QString readSpot(const QList<QByteArrayView>& words, QByteArrayView line, int expected, HotSpot* spot)
+{
+    int number = -1;
+    if (words.size() < 2 || !parseInt(words[1], &number))
+        return QStringLiteral("numéro de zone incorrect %1").arg(quoted(line));
+    if (number >= HotSpotMap::kMaxSpots)
+        return QStringLiteral("trop de zones : %1 au plus").arg(HotSpotMap::kMaxSpots);
+    if (number != expected)
+        return QStringLiteral("zone %1 attendue, zone %2 trouvée").arg(expected).arg(number);
+    if (words.size() > 2) {
+        const qsizetype nameStart = words[2].data() - line.data();
+        spot->name = QString::fromUtf8(line.sliced(nameStart)).trimmed();
+    }
+    return {};
+}
+
+// "poly x,y x,y ...": one ring of at least three points, written open or
+// closed; the error text, or empty.
+QString readRing(const QList<QByteArrayView>& words, QPolygonF* ring)
+{
+    ring->reserve(words.size() - 1);
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        const QByteArrayView w = words[i];
+        const qsizetype comma = w.indexOf(',');
+        double x = 0, y = 0;
+        if (comma < 0 || !parseNumber(w.first(comma), &x) || !parseNumber(w.sliced(comma + 1), &y))
+            return QStringLiteral("point incorrect %1").arg(quoted(w));
+        if (std::abs(x) > HotSpotMap::kMaxCoordinate || std::abs(y) > HotSpotMap::kMaxCoordinate)
+            return QStringLiteral("point hors limites %1").arg(quoted(w));
+        ring->append(QPointF(x, y));
+    }
+    if (ring->size() > 1 && ring->first() == ring->last())
+        ring->removeLast();  // a ring written closed
+    if (ring->size() < 3)
+        return QStringLiteral("un polygone demande au moins trois points");
+    return {};
+}
+
+// Whether spot number index may take one more ring; the error text, or empty.
+QString ringFits(const HotSpot& spot, qsizetype index, const QPolygonF& ring)
+{
+    if (spot.polygons.size() >= std::size_t(HotSpotMap::kMaxPolygonsPerSpot))
+        return QStringLiteral("trop de polygones dans la zone %1 : %2 au plus")
+            .arg(index)
+            .arg(HotSpotMap::kMaxPolygonsPerSpot);
+    qsizetype points = ring.size();
+    for (const QPolygonF& other : spot.polygons)
+        points += other.size();
+    if (points > HotSpotMap::kMaxPointsPerSpot)
+        return QStringLiteral("trop de points dans la zone %1 : %2 au plus")
+            .arg(index)
+            .arg(HotSpotMap::kMaxPointsPerSpot);
+    return {};
+}
 }
 
 bool HotSpotMap::parse(QByteArrayView text, QString* error)
@@ -114,18 +197,7 @@ bool HotSpotMap::parse(QByteArrayView text, QString* error)
             continue;
         }
 
-        // Words separated by blanks.
-        QList<QByteArrayView> words;
-        for (qsizetype i = 0; i < line.size();) {
-            while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
-                ++i;
-            qsizetype j = i;
-            while (j < line.size() && line[j] != ' ' && line[j] != '\t')
-                ++j;
-            if (j > i)
-                words.append(line.sliced(i, j - i));
-            i = j;
-        }
+        const QList<QByteArrayView> words = splitWords(line);
         const QByteArrayView keyword = words.first();
         lastLine = lineNo;
 
@@ -142,30 +214,17 @@ bool HotSpotMap::parse(QByteArrayView text, QString* error)
                 return failAt(lineNo, QStringLiteral("taille déjà donnée"));
             if (!spots_.empty())
                 return failAt(lineNo, QStringLiteral("la taille doit précéder les zones"));
-            int w = 0, h = 0;
-            if (words.size() != 3 || !parseInt(words[1], &w) || !parseInt(words[2], &h) || w <= 0 || h <= 0)
-                return failAt(
-                    lineNo, QStringLiteral("taille incorrecte %1 (attendu : size largeur hauteur)").arg(quoted(line)));
-            size_ = QSize(w, h);
+            if (const QString e = readSize(words, line, &size_); !e.isEmpty())
+                return failAt(lineNo, e);
             haveSize = true;
         } else if (keyword == "spot") {
             if (!haveSize)
                 return failAt(lineNo, QStringLiteral("taille manquante avant la première zone"));
             if (!spots_.empty() && spots_.back().polygons.empty())
                 return failAt(spotLine, QStringLiteral("la zone %1 n'a aucun polygone").arg(spots_.size() - 1));
-            int number = -1;
-            if (words.size() < 2 || !parseInt(words[1], &number))
-                return failAt(lineNo, QStringLiteral("numéro de zone incorrect %1").arg(quoted(line)));
-            if (number >= kMaxSpots)
-                return failAt(lineNo, QStringLiteral("trop de zones : %1 au plus").arg(kMaxSpots));
-            if (number != int(spots_.size()))
-                return failAt(lineNo,
-                              QStringLiteral("zone %1 attendue, zone %2 trouvée").arg(spots_.size()).arg(number));
             HotSpot spot;
-            if (words.size() > 2) {
-                const qsizetype nameStart = words[2].data() - line.data();
-                spot.name = QString::fromUtf8(line.sliced(nameStart)).trimmed();
-            }
+            if (const QString e = readSpot(words, line, int(spots_.size()), &spot); !e.isEmpty())
+                return failAt(lineNo, e);
             spots_.push_back(std::move(spot));
             ringBounds_.emplace_back();
             spotLine = lineNo;
@@ -173,33 +232,11 @@ bool HotSpotMap::parse(QByteArrayView text, QString* error)
             if (spots_.empty())
                 return failAt(lineNo, QStringLiteral("polygone hors d'une zone (« spot » manquant)"));
             QPolygonF ring;
-            ring.reserve(words.size() - 1);
-            for (qsizetype i = 1; i < words.size(); ++i) {
-                const QByteArrayView w = words[i];
-                const qsizetype comma = w.indexOf(',');
-                double x = 0, y = 0;
-                if (comma < 0 || !parseNumber(w.first(comma), &x) || !parseNumber(w.sliced(comma + 1), &y))
-                    return failAt(lineNo, QStringLiteral("point incorrect %1").arg(quoted(w)));
-                if (std::abs(x) > kMaxCoordinate || std::abs(y) > kMaxCoordinate)
-                    return failAt(lineNo, QStringLiteral("point hors limites %1").arg(quoted(w)));
-                ring.append(QPointF(x, y));
-            }
-            if (ring.size() > 1 && ring.first() == ring.last())
-                ring.removeLast();  // a ring written closed
-            if (ring.size() < 3)
-                return failAt(lineNo, QStringLiteral("un polygone demande au moins trois points"));
+            if (const QString e = readRing(words, &ring); !e.isEmpty())
+                return failAt(lineNo, e);
             HotSpot& spot = spots_.back();
-            if (spot.polygons.size() >= std::size_t(kMaxPolygonsPerSpot))
-                return failAt(lineNo, QStringLiteral("trop de polygones dans la zone %1 : %2 au plus")
-                                          .arg(spots_.size() - 1)
-                                          .arg(kMaxPolygonsPerSpot));
-            qsizetype points = ring.size();
-            for (const QPolygonF& other : spot.polygons)
-                points += other.size();
-            if (points > kMaxPointsPerSpot)
-                return failAt(lineNo, QStringLiteral("trop de points dans la zone %1 : %2 au plus")
-                                          .arg(spots_.size() - 1)
-                                          .arg(kMaxPointsPerSpot));
+            if (const QString e = ringFits(spot, qsizetype(spots_.size()) - 1, ring); !e.isEmpty())
+                return failAt(lineNo, e);
             const QRectF bounds = ring.boundingRect();
             spot.bounds = spot.polygons.empty() ? bounds : spot.bounds.united(bounds);
             spot.polygons.push_back(std::move(ring));
@@ -226,7 +263,7 @@ bool HotSpotMap::parse(QByteArrayView text, QString* error)
 
 HotSpotMap HotSpotMap::load(const QString& path)
 {
-    const QByteArray bytes = rt::readFileBytes(path);
+    const QByteArray bytes = rt::readFileBytes(path, rt::FileKind::HotSpots);
     HotSpotMap map;
     QString error;
     if (!map.parse(bytes, &error))

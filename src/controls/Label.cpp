@@ -1,5 +1,6 @@
 #include "controls/Label.h"
 
+#include "controls/Accessible.h"
 #include "runtime/Colour.h"
 #include "runtime/Handler.h"
 #include "runtime/Mouse.h"
@@ -13,6 +14,7 @@ Label::Label(QWidget* parent) : Label(QString(), parent) { }
 
 Label::Label(const QString& caption, QWidget* parent) : QLabel(parent)
 {
+    controls::installAccessibility();
     setTextFormat(Qt::PlainText);
     setText(caption);
     QLabel::setWordWrap(true);
@@ -109,5 +111,27 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
     const rt::MouseArgs a = rt::pressArgs(*event);
     const bool handled = rt::runHandler([&] { Q_EMIT MouseUp(a.Button, a.Shift, a.X, a.Y); });
     if (self && handled && click)
+        rt::runHandler([this] { Q_EMIT Click(); });
+}
+
+bool Label::keyTarget(const QWidget*) const { return false; }
+
+void Label::keyFocus(QWidget*, int, bool in)
+{
+    if (!in)
+        return;
+    const float x = rt::pixelsToTwips(width() / 2.0), y = rt::pixelsToTwips(height() / 2.0);
+    rt::runHandler([&] { Q_EMIT MouseMove(0, 0, x, y); });
+}
+
+void Label::keyActivate(QWidget*, int)
+{
+    QPointer<Label> self(this);
+    const float x = rt::pixelsToTwips(width() / 2.0), y = rt::pixelsToTwips(height() / 2.0);
+    rt::runHandler([&] { Q_EMIT MouseDown(1, 0, x, y); });
+    if (!self)
+        return;
+    const bool handled = rt::runHandler([&] { Q_EMIT MouseUp(1, 0, x, y); });
+    if (self && handled && isEnabled())
         rt::runHandler([this] { Q_EMIT Click(); });
 }

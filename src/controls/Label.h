@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/LabelFont.h"
+#include "runtime/Keyboard.h"
 #include "runtime/Types.h"
 
 #include <QLabel>
@@ -15,7 +16,7 @@ class QCursor;
 // label's top left corner (see runtime/Mouse.h). A click delivers MouseDown,
 // MouseUp, then Click (released over the label). A disabled label is drawn
 // greyed and ignores the mouse.
-class Label : public QLabel {
+class Label : public QLabel, public rt::keys::Target {
     Q_OBJECT
 public:
     enum class BackStyle {
@@ -62,6 +63,12 @@ public:
     // spot is at hotSpot (pixels from its top left corner).
     void setMousePointer(Qt::CursorShape shape);
     void setMouseIcon(const QImage& icon, QPoint hotSpot = {});
+
+    // The keyboard reaches a label made a target (rt::keys::setTarget): the
+    // pointer's move over it on focus, Enter a press and release over it.
+    bool keyTarget(const QWidget* self) const override;
+    void keyFocus(QWidget* self, int item, bool in) override;
+    void keyActivate(QWidget* self, int item) override;
 
 Q_SIGNALS:
     void Click();

@@ -10,9 +10,9 @@ namespace {
 int toSample(double at, int samples) { return int(std::clamp(at, 0.0, double(samples))); }
 }
 
-QImage coverage(const std::vector<QPolygonF>& rings, const QTransform& toWidget, const QRect& area)
+QImage coverage(const std::vector<QPolygonF>& rings, const QTransform& toWidget, const QRect& area, int sub)
 {
-    constexpr int kSub = 4;  // samples a pixel, each way
+    const int kSub = std::clamp(sub, 1, 4);  // samples a pixel, each way
     const int w = area.width();
     const int h = area.height();
     QImage mask(area.size(), QImage::Format_Alpha8);
@@ -76,7 +76,10 @@ QImage coverage(const std::vector<QPolygonF>& rings, const QTransform& toWidget,
             }
             for (int x = 0; x < w; ++x) {
                 const quint8* s = inside.data() + x * kSub;
-                count[std::size_t(x)] += quint16(s[0] + s[1] + s[2] + s[3]);
+                int n = 0;
+                for (int k = 0; k < kSub; ++k)
+                    n += s[k];
+                count[std::size_t(x)] += quint16(n);
             }
         }
         uchar* row = mask.scanLine(y);
@@ -109,30 +112,90 @@ void boxBlur(QImage& mask, int r)
         uchar* row = mask.scanLine(y);
         blurLine([row](int i) { return row + i; }, w);
     }
-    uchar* bits = mask.bits();
-    const qsizetype stride = mask.bytesPerLine();
-    for (int x = 0; x < w; ++x)
-        blurLine([bits, stride, x](int i) { return bits + i * stride + x; }, h);
+    // Along the columns, all of them at once, row by row: a running sum per
+    // column (reading down a column at a time misses the cache at every pixel).
+    if (h == 0 || w == 0)
+        return;
+    const QImage in = mask.copy();
+    std::vector<int> sum(std::size_t(w), 0);
+    for (int i = 0; i <= r && i < h; ++i) {
+        const uchar* src = in.constScanLine(i);
+        for (int x = 0; x < w; ++x)
+            sum[std::size_t(x)] += src[x];
+    }
+    for (int y = 0; y < h; ++y) {
+        uchar* out = mask.scanLine(y);
+        for (int x = 0; x < w; ++x)
+            out[x] = uchar(sum[std::size_t(x)] / n);
+        if (const int add = y + r + 1; add < h) {
+            const uchar* src = in.constScanLine(add);
+            for (int x = 0; x < w; ++x)
+                sum[std::size_t(x)] += src[x];
+        }
+        if (const int drop = y - r; drop >= 0) {
+            const uchar* src = in.constScanLine(drop);
+            for (int x = 0; x < w; ++x)
+                sum[std::size_t(x)] -= src[x];
+        }
+    }
 }
 
-QImage eroded(const QImage& mask)
+namespace {
+// The least of each window of 2r + 1 values along a line, the line read as
+// if beyond its ends lay values that never win, at three comparisons a value
+// whatever r: blocks of the window's length, their running least from the
+// left and from the right, and each window covering the end of one block and
+// the start of the next.
+template <class Get, class Put>
+void leastAlong(int length, int r, Get get, Put put, std::vector<uchar>& fromLeft, std::vector<uchar>& fromRight)
+{
+    const int k = 2 * r + 1;
+    const int padded = ((length + 2 * r + k - 1) / k) * k;
+    fromLeft.resize(std::size_t(padded));
+    fromRight.resize(std::size_t(padded));
+    const auto at = [&](int i) { return i >= r && i < length + r ? get(i - r) : uchar(255); };
+    for (int i = 0; i < padded; ++i)
+        fromLeft[std::size_t(i)] = i % k == 0 ? at(i) : std::min(fromLeft[std::size_t(i - 1)], at(i));
+    for (int i = padded - 1; i >= 0; --i)
+        fromRight[std::size_t(i)] =
+            i % k == k - 1 || i == padded - 1 ? at(i) : std::min(fromRight[std::size_t(i + 1)], at(i));
+    for (int x = 0; x < length; ++x)  // the window [x - r, x + r] is [x, x + 2r] of the padded line
+        put(x, std::min(fromRight[std::size_t(x)], fromLeft[std::size_t(x + 2 * r)]));
+}
+}
+
+QImage eroded(const QImage& mask, int r)
 {
     const int w = mask.width();
     const int h = mask.height();
-    QImage out(mask.size(), QImage::Format_Alpha8);
+    r = std::max(1, r);
+    std::vector<uchar> left, right;
+    // The least along rows, then along columns: a square neighbourhood.
+    QImage rows(mask.size(), QImage::Format_Alpha8);
     for (int y = 0; y < h; ++y) {
-        const uchar* up = mask.constScanLine(std::max(0, y - 1));
-        const uchar* mid = mask.constScanLine(y);
-        const uchar* down = mask.constScanLine(std::min(h - 1, y + 1));
+        const uchar* in = mask.constScanLine(y);
+        uchar* o = rows.scanLine(y);
+        leastAlong(
+            w, r, [in](int i) { return in[i]; }, [o](int i, uchar v) { o[i] = v; }, left, right);
+    }
+    QImage out(mask.size(), QImage::Format_Alpha8);
+    const uchar* bits = rows.constBits();
+    const qsizetype inStride = rows.bytesPerLine();
+    uchar* outBits = out.bits();
+    const qsizetype outStride = out.bytesPerLine();
+    for (int x = 0; x < w; ++x)
+        leastAlong(
+            h, r, [&](int i) { return bits[i * inStride + x]; },
+            [&](int i, uchar v) { outBits[i * outStride + x] = v; }, left, right);
+    // The border's r pixels are cleared: nothing beyond the mask is inside.
+    for (int y = 0; y < h; ++y) {
         uchar* o = out.scanLine(y);
-        for (int x = 0; x < w; ++x) {
-            const int l = std::max(0, x - 1);
-            const int r = std::min(w - 1, x + 1);
-            uchar m = 255;
-            for (const uchar* row : {up, mid, down})
-                m = std::min({m, row[l], row[x], row[r]});
-            o[x] = (y == 0 || y == h - 1 || x == 0 || x == w - 1) ? 0 : m;
+        if (y < r || y >= h - r) {
+            std::fill(o, o + w, uchar(0));
+            continue;
         }
+        std::fill(o, o + std::min(r, w), uchar(0));
+        std::fill(o + std::max(0, w - r), o + w, uchar(0));
     }
     return out;
 }
@@ -140,10 +203,12 @@ QImage eroded(const QImage& mask)
 void paintThrough(QImage& image, const QImage& weight, QColor colour, int alpha)
 {
     const QRgb c = colour.rgb();
-    for (int y = 0; y < image.height(); ++y) {
+    const int w = image.width();
+    const int h = image.height();
+    for (int y = 0; y < h; ++y) {
         auto* px = reinterpret_cast<QRgb*>(image.scanLine(y));
         const uchar* wt = weight.constScanLine(y);
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < w; ++x) {
             const int a = wt[x] * alpha / 255;
             if (a == 0)
                 continue;

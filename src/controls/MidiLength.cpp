@@ -54,12 +54,18 @@ struct Track {
     std::vector<Tempo> tempos;
 };
 
-// Walks one track's events; false when the data breaks off inside an event.
-bool readTrack(Reader r, Track& track)
+// Walks one track's events; false when the data breaks off inside an event,
+// or when it has more events than budget has left (budget is what remains).
+bool readTrack(Reader r, Track& track, std::uint64_t& budget, bool& over)
 {
     std::uint64_t tick = 0;
     int running = 0;
     while (r.p < r.end) {
+        if (budget == 0) {
+            over = true;
+            return false;
+        }
+        --budget;
         const auto delta = r.vlq();
         if (!delta)
             return false;
@@ -129,23 +135,25 @@ double ticksToMs(std::uint64_t ticks, std::vector<Tempo> tempos, int ticksPerQua
 }
 }
 
-double midiFileLengthMs(const QByteArray& data)
+MidiScan scanMidiFile(const QByteArray& data, std::uint64_t maxEvents)
 {
+    MidiScan scan;
+    std::uint64_t budget = maxEvents;
     const auto* begin = reinterpret_cast<const unsigned char*>(data.constData());
     Reader r{begin, begin + data.size()};
     // A RIFF-wrapped file (RMID) carries the standard file in its data chunk.
     const qsizetype header = data.indexOf("MThd");
     if (header < 0 || (header > 0 && !data.startsWith("RIFF")))
-        return -1;
+        return scan;
     r.p += header + 4;
     const auto headerLen = r.be(4);
     const auto format = r.be(2);
     const auto trackCount = r.be(2);
     const auto division = r.be(2);
     if (!headerLen || *headerLen < 6 || !format || !trackCount || !division || *format > 2)
-        return -1;
+        return scan;
     if (!r.skip(*headerLen - 6))
-        return -1;
+        return scan;
 
     std::vector<Track> tracks;
     while (int(tracks.size()) < int(*trackCount) && r.has(8)) {
@@ -153,41 +161,43 @@ double midiFileLengthMs(const QByteArray& data)
         r.p += 4;
         const auto len = r.be(4);
         if (!len)
-            return -1;
+            return scan;
         const std::size_t available = std::min<std::size_t>(*len, std::size_t(r.end - r.p));
         if (isTrack) {
             Track t;
-            if (!readTrack(Reader{r.p, r.p + available}, t))
-                return -1;
+            if (!readTrack(Reader{r.p, r.p + available}, t, budget, scan.tooManyEvents))
+                return scan;
             tracks.push_back(std::move(t));
         }
         r.p += available;
     }
     if (tracks.empty())
-        return -1;
+        return scan;
 
     if (*division & 0x8000) {
         // SMPTE: frames per second (negative byte, 29 meaning 29.97) and ticks per frame.
         const int fps = -int(std::int8_t(*division >> 8));
         const int perFrame = int(*division & 0xFF);
         if (fps <= 0 || perFrame <= 0)
-            return -1;
+            return scan;
         const double rate = (fps == 29 ? 29.97 : fps) * perFrame;
         std::uint64_t end = 0;
         for (const Track& t : tracks)
             end = *format == 2 ? end + t.endTick : std::max(end, t.endTick);
-        return double(end) * 1000.0 / rate;
+        scan.lengthMs = double(end) * 1000.0 / rate;
+        return scan;
     }
 
     const int perQuarter = int(*division);
     if (perQuarter <= 0)
-        return -1;
+        return scan;
     if (*format == 2) {
         // Independent sequences played one after the other, each with its own tempo.
         double ms = 0;
         for (const Track& t : tracks)
             ms += ticksToMs(t.endTick, t.tempos, perQuarter);
-        return ms;
+        scan.lengthMs = ms;
+        return scan;
     }
     std::vector<Tempo> tempos;
     std::uint64_t end = 0;
@@ -195,6 +205,9 @@ double midiFileLengthMs(const QByteArray& data)
         tempos.insert(tempos.end(), t.tempos.begin(), t.tempos.end());
         end = std::max(end, t.endTick);
     }
-    return ticksToMs(end, tempos, perQuarter);
+    scan.lengthMs = ticksToMs(end, tempos, perQuarter);
+    return scan;
 }
+
+double midiFileLengthMs(const QByteArray& data) { return scanMidiFile(data).lengthMs; }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "runtime/Keyboard.h"
 #include "runtime/Types.h"
 
 #include <QImage>
@@ -21,7 +22,7 @@
 // top left corner, Button 1 left / 2 right / 4 middle, Shift 1 Shift / 2 Ctrl /
 // 4 Alt. While a button is held the moves and the release go to the area that
 // was pressed.
-class PictureBox : public QWidget {
+class PictureBox : public QWidget, public rt::keys::Target {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent = nullptr);
@@ -73,6 +74,21 @@ public:
     // Whether something painted is kept (false after Cls).
     bool hasPaintedImage() const { return !image_.isNull(); }
 
+    // An area that can be carried (a puzzle piece) without holding the
+    // button: Enter, or a click that does not drag, picks it up; it then
+    // follows the arrows (one pixel a press, ten with Shift) or the pointer
+    // with no button held, through MouseMove with the left button as a drag
+    // would make it; Enter or the next click puts it down with MouseUp.
+    // Dragging works as before.
+    void setCarriable(bool carriable);
+    bool carriable() const { return carriable_; }
+    bool carried() const { return carried_; }
+
+    bool keyTarget(const QWidget* self) const override;
+    void keyFocus(QWidget* self, int item, bool in) override;
+    void keyActivate(QWidget* self, int item) override;
+    bool keyArrow(QWidget* self, int item, int key, Qt::KeyboardModifiers modifiers) override;
+
 Q_SIGNALS:
     void MouseDown(int Button, int Shift, float X, float Y);
     void MouseMove(int Button, int Shift, float X, float Y);
@@ -80,6 +96,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -99,4 +116,12 @@ private:
     bool stretch_ = false;
     int borderStyle_ = 0;
     QImage image_;  // what was painted, at the pixel size; null when cleared
+
+    void pickUp(QPointF at);
+    void putDown();
+    bool carriable_ = false;
+    bool carried_ = false;
+    QPointF carryAt_;            // the point held, twips from the area's corner
+    QPointF pressAt_;            // where the last press went down, pixels
+    bool pressCarried_ = false;  // that press was on a carried area
 };

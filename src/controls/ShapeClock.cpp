@@ -31,7 +31,5 @@ void setManual(bool manual)
     c.manual = manual;
 }
 
-bool isManual() { return clock().manual; }
-
 void advance(qint64 ms) { clock().manualNow += ms; }
 }

@@ -9,7 +9,6 @@ namespace effectclock {
 qint64 nowMs();
 // Manual mode: the clock stands still until advance() moves it.
 void setManual(bool manual);
-bool isManual();
 void advance(qint64 ms);
 }
 }

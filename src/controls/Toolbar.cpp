@@ -2,6 +2,7 @@
 
 #include "runtime/Handler.h"
 
+#include "controls/Accessible.h"
 #include "controls/ImageList.h"
 #include "runtime/Application.h"
 #include "runtime/RuntimeError.h"
@@ -28,6 +29,7 @@ void ToolbarButton::setEnabled(bool enabled)
 {
     enabled_ = enabled;
     toolbar()->update();
+    rt::keys::changed(toolbar());
 }
 
 void ToolbarButton::setValue(int value)
@@ -54,9 +56,14 @@ void ToolbarButton::setVisible(bool visible)
 {
     visible_ = visible;
     toolbar()->relayout();
+    rt::keys::changed(toolbar());
 }
 
-Toolbar::Toolbar(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+Toolbar::Toolbar(QWidget* parent) : QWidget(parent)
+{
+    controls::installAccessibility();
+    setMouseTracking(true);
+}
 
 Toolbar::~Toolbar() = default;
 
@@ -214,7 +221,7 @@ void Toolbar::paintButton(QPainter& p, int i) const
     }
     const bool enabled = b->enabled_ && isEnabled();
     const bool down = b->value_ == 1 || (enabled && pressed_ == i && hover_ == i);
-    const bool lit = enabled && hover_ == i;
+    const bool lit = enabled && (hover_ == i || keyFocus_ == i);
 
     const QRectF face = QRectF(r).adjusted(0.75, 0.75, -0.75, -0.75);
     // Pressed: sunk in blue; under the pointer: lit in yellow.
@@ -243,6 +250,8 @@ void Toolbar::paintButton(QPainter& p, int i) const
             image = image.convertToFormat(QImage::Format_Grayscale8);
             p.setOpacity(0.45);
         }
+        // Enlarged smoothly on a screen of a larger scale.
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(target, image);
         p.setOpacity(1.0);
         x += picture.width() + kTextGap;
@@ -298,8 +307,16 @@ void Toolbar::mouseReleaseEvent(QMouseEvent* event)
     pressed_ = -1;
     if (at < 0 || at != was)
         return;
-    ToolbarButton* b = buttons_[at];
-    if (!b->enabled_ || b->style_ == ToolbarButton::tbrSeparator || b->style_ == ToolbarButton::tbrPlaceholder)
+    clickButton(at + 1);
+}
+
+void Toolbar::clickButton(int index)
+{
+    if (index < 1 || index > buttons_.size())
+        return;
+    ToolbarButton* b = buttons_[index - 1];
+    if (!b->enabled_ || !b->visible_ || b->style_ == ToolbarButton::tbrSeparator ||
+        b->style_ == ToolbarButton::tbrPlaceholder)
         return;
     if (b->style_ == ToolbarButton::tbrCheck)
         b->setValue(b->value_ ? 0 : 1);
@@ -307,6 +324,49 @@ void Toolbar::mouseReleaseEvent(QMouseEvent* event)
         b->setValue(1);
     rt::runHandler([this, b] { Q_EMIT ButtonClick(b); });
 }
+
+ToolbarButton* Toolbar::buttonOfKey(const QString& key) const
+{
+    for (ToolbarButton* b : buttons_)
+        if (b->key_ == key)
+            return b;
+    return nullptr;
+}
+
+void Toolbar::clickKey(const QString& key)
+{
+    if (ToolbarButton* b = buttonOfKey(key))
+        clickButton(b->Index());
+}
+
+int Toolbar::keyItems(const QWidget*) const { return int(buttons_.size()); }
+
+bool Toolbar::keyAvailable(const QWidget*, int item) const
+{
+    if (item < 0 || item >= buttons_.size())
+        return false;
+    const ToolbarButton* b = buttons_[item];
+    return b->enabled_ && b->visible_ && b->style_ != ToolbarButton::tbrSeparator &&
+           b->style_ != ToolbarButton::tbrPlaceholder;
+}
+
+QRect Toolbar::keyRect(const QWidget*, int item) const { return buttonRect(item + 1); }
+
+bool Toolbar::keyDrawsFocus(const QWidget*, int item) const
+{
+    // A pressed button is sunk in blue: the frame shows the focus on it.
+    return item >= 0 && item < buttons_.size() && buttons_[item]->value_ == 0;
+}
+
+void Toolbar::keyFocus(QWidget*, int item, bool in)
+{
+    keyFocus_ = in ? item : (keyFocus_ == item ? -1 : keyFocus_);
+    update();
+}
+
+void Toolbar::keyActivate(QWidget*, int item) { clickButton(item + 1); }
+
+int Toolbar::keyAccessibleChild(const QWidget*, int item) const { return item; }
 
 void Toolbar::leaveEvent(QEvent*)
 {

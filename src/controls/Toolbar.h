@@ -1,4 +1,5 @@
 #pragma once
+#include "runtime/Keyboard.h"
 #include "runtime/Types.h"
 
 #include <QFont>
@@ -79,7 +80,7 @@ private:
 // pointer, pressed ones sunk, disabled ones greyed; each shows its tooltip.
 // A click (press and release on the same enabled button) raises
 // ButtonClick with that button, after its Value has changed.
-class Toolbar : public QWidget {
+class Toolbar : public QWidget, public rt::keys::Target {
     Q_OBJECT
 public:
     explicit Toolbar(QWidget* parent = nullptr);
@@ -100,6 +101,23 @@ public:
     QRect buttonRect(int index) const;
 
     QSize sizeHint() const override;
+
+    // A click on button i (from 1) as the mouse makes it: its Value changes,
+    // then ButtonClick; nothing for a disabled button or a separator.
+    void clickButton(int index);
+    // The button of a key, nullptr when none, and a click on it.
+    ToolbarButton* buttonOfKey(const QString& key) const;
+    void clickKey(const QString& key);
+
+    // The keyboard: one item per button that can be clicked; the focused one
+    // is lit as under the pointer.
+    int keyItems(const QWidget* self) const override;
+    bool keyAvailable(const QWidget* self, int item) const override;
+    QRect keyRect(const QWidget* self, int item) const override;
+    bool keyDrawsFocus(const QWidget* self, int item) const override;
+    void keyFocus(QWidget* self, int item, bool in) override;
+    void keyActivate(QWidget* self, int item) override;
+    int keyAccessibleChild(const QWidget* self, int item) const override;
 
 Q_SIGNALS:
     void ButtonClick(ToolbarButton* Button);
@@ -137,6 +155,7 @@ private:
     mutable int padding_ = 4;
     mutable bool dirty_ = true;
     mutable QSize laidOutFor_;
-    int hover_ = -1;    // index from 0, -1 none
-    int pressed_ = -1;  // index from 0 of the button under a press
+    int hover_ = -1;     // index from 0, -1 none
+    int keyFocus_ = -1;  // index from 0 of the button the keyboard is on
+    int pressed_ = -1;   // index from 0 of the button under a press
 };

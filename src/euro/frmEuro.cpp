@@ -110,6 +110,8 @@ frmEuro::frmEuro()
     FXLabel1->setCaption(QStringLiteral("Bloc-notes"));
 
     Text1 = new QPlainTextEdit(this);
+
+    Text1->setAccessibleName(QStringLiteral("Bloc-notes"));
     rt::placeTw(Text1, 7065, 4095, 2460, 3075);
     Text1->setFont(rt::layoutFont(QStringLiteral("Arial"), 11));
     Text1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(255, 224, 192); color: black;"
@@ -153,7 +155,7 @@ void frmEuro::Bouton_ButtonClick(ToolbarButton* Button)
     std::optional<rt::FieldReader> fichier;
     const int index = Button->Index();
     if (index >= 1 && index <= kDernierEtat) {
-        ImageEuro->setPictureEffect(3);
+        ImageEuro->setPictureEffect(FXShape::PictureEffectWipe);
         fichier.emplace(Chemin + kFichier);
         while (!fichier->atEnd()) {
             CleLue = fichier->next();
@@ -212,10 +214,13 @@ void frmEuro::ouvrirCalculette()
 
 void frmEuro::FXSnd1_Notify() { Bouton->Buttons(kComptine)->setValue(0); }
 
-void frmEuro::ImageEuro_Notify() { ImageEuro->setPictureEffect(0); }
+void frmEuro::ImageEuro_Notify() { ImageEuro->setPictureEffect(FXShape::PictureEffectNone); }
 
 void frmEuro::Form_Unload(int& cancel)
 {
     if (DemanderAvantDeQuitter(QStringLiteral("Tu veux quitter \" l'euro \" ?"), cancel))
         MontrerSommaire();
 }
+
+// Escape is the toolbar's "Retour", its question included.
+void frmEuro::keyEscape() { Bouton->clickKey(QStringLiteral("Retour")); }

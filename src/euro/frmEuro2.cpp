@@ -26,13 +26,15 @@ frmEuro2::frmEuro2()
     FXLabel1->setForeColor(rt::rgb(0, 32, 96));
     FXLabel1->setCaption(QStringLiteral("L'euro\nnotre monnaie"));
     // The opening animation loops until the Notify handler changes it.
-    FXLabel1->setAnimationStyle(4);
+    FXLabel1->setAnimationStyle(FXLabel::AnimationBounce);
     FXLabel1->setAnimationLoop(true);
     FXLabel1->setAnimationHold(true);
     FXLabel1->setAnimated(true);
     FXLabel1->setVisible(false);
 
     VScroll1 = new QScrollBar(Qt::Vertical, this);
+
+    VScroll1->setAccessibleName(QStringLiteral("Défilement du texte"));
     rt::placeTw(VScroll1, 8880, 120, 495, 6120);
     VScroll1->setRange(0, 1290);
     VScroll1->setSingleStep(10);
@@ -40,6 +42,7 @@ frmEuro2::frmEuro2()
     VScroll1->setValue(0);
 
     Command1 = new QPushButton(QStringLiteral(">>"), this);
+    Command1->setAccessibleName(QStringLiteral("Fermer le texte"));
     rt::placeTw(Command1, 8790, 6480, 690, 555);
     Command1->setFont(rt::layoutFont(QStringLiteral("Arial"), 10, true));
 
@@ -56,9 +59,10 @@ void frmEuro2::Form_Load()
         // In twips, in floating point; the window's frame is the window
         // manager's, so the client area is what is centred.
         const QRect s = screen->geometry();
-        const double top = (s.height() * 15.0 - height() * 15.0) / 2;
-        const double left = (s.width() * 15.0 - width() * 15.0) / 2;
-        setGeometry(QRect(QPoint(s.x() + int(std::lround(left / 15)), s.y() + int(std::lround(top / 15))), size()));
+        const double tw = rt::kTwipsPerPixel;
+        const double top = (s.height() * tw - height() * tw) / 2;
+        const double left = (s.width() * tw - width() * tw) / 2;
+        setGeometry(QRect(QPoint(s.x() + int(std::lround(left / tw)), s.y() + int(std::lround(top / tw))), size()));
     }
     Etape = 0;
 }
@@ -78,7 +82,7 @@ void frmEuro2::FXLabel1_Notify()
     } else if (Etape == 1) {
         FXLabel1->setAnimated(false);
         FXLabel1->setAnimationLoop(false);
-        FXLabel1->setAnimationStyle(0);
+        FXLabel1->setAnimationStyle(FXLabel::AnimationRise);
         Etape = 2;
         FXLabel1->setAnimated(true);
         FXLabel1->setCaption(Textes(4));
@@ -90,3 +94,5 @@ void frmEuro2::FXLabel1_Notify()
 void frmEuro2::VScroll1_Change() { FXLabel1->setScrollOffset(rt::Integer(-VScroll1->value())); }
 
 void frmEuro2::Command1_Click() { Unload(); }
+
+void frmEuro2::keyEscape() { Command1->click(); }

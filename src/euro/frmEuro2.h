@@ -31,4 +31,5 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void keyEscape() override;
 };

@@ -4,6 +4,7 @@
 #include "maps/Placement.h"
 #include "maps/frmCarte.h"
 #include "runtime/Files.h"
+#include "runtime/Keyboard.h"
 #include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Module2.h"
@@ -94,12 +95,12 @@ void CarteEurope::FXShape1_MouseMove(int, int, float, float)
     const int h = FXShape1->HotSpotHit();
     if (h != -1 && FXShape1->HotSpotLit() != h) {
         FXShape1->setHotSpotLit(rt::Integer(h));
-        FXShape1->setHotSpotEffect(20);
+        FXShape1->setHotSpotEffect(FXShape::HotSpotEffectGlow);
         JouerSon(2);
     }
     if (h == -1 && FXShape1->HotSpotLit() != kAucun) {
         FXShape1->setHotSpotLit(kAucun);
-        FXShape1->setHotSpotEffect(0);
+        FXShape1->setHotSpotEffect(FXShape::HotSpotEffectPlain);
     }
 }
 
@@ -123,3 +124,5 @@ void CarteEurope::AfficheCarte(const QString& fichier)
 }
 
 void CarteEurope::FXShape2_Click() { RetourAuSommaire(this); }
+
+void CarteEurope::keyEscape() { rt::keys::activate(FXShape2); }

@@ -45,6 +45,7 @@ protected:
     explicit CarteEurope(const ConfigCarte& config);
     void Form_Load() override;
     void Form_Activate() override;
+    void keyEscape() override;
 
 private:
     void AfficheCarte(const QString& fichier);

@@ -2,6 +2,7 @@
 
 #include "controls/FXShape.h"
 #include "controls/FXSnd.h"
+#include "runtime/Keyboard.h"
 #include "shell/Fenetre.h"
 #include "shell/Module2.h"
 
@@ -36,6 +37,9 @@ frmCarte::frmCarte()
     FXShape1 = new FXShape(this);
     rt::placeTw(FXShape1, 0, 0, 9600, 7200);
     FXShape1->setCursor(Qt::PointingHandCursor);
+    // The whole map closes it: the keyboard reaches it as a button.
+    rt::keys::setTarget(FXShape1, true);
+    FXShape1->setAccessibleName(QStringLiteral("Fermer la carte"));
     FXSnd1 = new FXSnd(this);
     new Cadre(this);
 
@@ -49,3 +53,5 @@ bool frmCarte::estEcarte() const { return garde_->estEcarte(); }
 void frmCarte::Form_Load() { Module2::AuPremierPlan(this); }
 
 void frmCarte::FXShape1_Click() { Unload(); }
+
+void frmCarte::keyEscape() { rt::keys::activate(FXShape1); }

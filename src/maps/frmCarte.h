@@ -23,6 +23,7 @@ public:
     bool estEcarte() const;
 
 protected:
+    void keyEscape() override;
     void Form_Load() override;
 
 private:

@@ -8,6 +8,7 @@
 #include "runtime/Application.h"
 #include "runtime/FieldReader.h"
 #include "runtime/Files.h"
+#include "runtime/Keyboard.h"
 #include "runtime/Rounding.h"
 #include "runtime/Win1252.h"
 #include "shell/Etats.h"
@@ -141,6 +142,9 @@ frmEtat::frmEtat()
     // The icon is stored with the window; an empty picture leaves the place
     // clickable all the same.
     Image2->setPicture(QImage(QStringLiteral(":/maps/images/musique.png")));
+    rt::keys::setTarget(Image2, true);
+    Image2->setAccessibleName(QStringLiteral("Musique"));
+    cbpays->setAccessibleName(QStringLiteral("Pays"));
 
     Video = new FXVid(this);
     rt::placeTw(Video, 165, 180, 1440, 1080);
@@ -219,6 +223,8 @@ void frmEtat::Image2_Click()
 }
 
 void frmEtat::FXShape1_Click() { RetourAuSommaire(this); }
+
+void frmEtat::keyEscape() { rt::keys::activate(FXShape1); }
 
 void frmEtat::closeEvent(QCloseEvent* event)
 {

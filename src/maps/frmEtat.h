@@ -39,6 +39,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void keyEscape() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -16,7 +16,6 @@ rt::Long PieceWidth = 0;
 rt::Long PieceHeight = 0;
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
 constexpr int kMoves = 150;
 
 bool fenetreFermee(const Plateau& plateau)
@@ -37,14 +36,15 @@ void creerPlateau(Plateau& plateau, QWidget* client)
         auto* piece = new PictureBox(plateau.Picture2);
         piece->setCursor(Qt::SizeAllCursor);
         piece->setBorderStyle(1);
+        piece->setCarriable(true);
         piece->Move(2040 * (i / 36), 120 * (i % 36), 1935, 1215);
         piece->hide();
         plateau.Picture1[std::size_t(i)] = piece;
     }
 }
 
-rt::Long largeurTw(const QWidget* client) { return rt::Long(client->width()) * kTwipsPerPixel; }
-rt::Long hauteurTw(const QWidget* client) { return rt::Long(client->height()) * kTwipsPerPixel; }
+rt::Long largeurTw(const QWidget* client) { return rt::Long(client->width()) * rt::kTwipsPerPixel; }
+rt::Long hauteurTw(const QWidget* client) { return rt::Long(client->height()) * rt::kTwipsPerPixel; }
 
 QString tagAccueil(rt::Long left, rt::Long top)
 {
@@ -75,23 +75,29 @@ void CutPicture(Plateau& plateau)
     const QImage source = plateau.Image1.format() == QImage::Format_RGB32
                               ? plateau.Image1
                               : plateau.Image1.convertToFormat(QImage::Format_RGB32);
-    // The source's regions in single precision, fractions kept.
-    const float w = float(source.width() * kTwipsPerPixel);
-    const float h = float(source.height() * kTwipsPerPixel);
+    // The source's regions in single precision, fractions kept, in twips of
+    // its design size (a picture of twice the resolution has the same).
+    const QSizeF design = source.deviceIndependentSize();
+    const float w = float(design.width() * rt::kTwipsPerPixel);
+    const float h = float(design.height() * rt::kTwipsPerPixel);
     const float cols = float(GridCols);
     const float rows = float(GridRows);
     // Every piece stretches its region by the same factors: the picture is
     // stretched once to the pieces' pixel grid, where each region is as large
     // as its piece and is copied as it is.
-    const QImage stretched =
-        source.scaled(PictureBox::pixelsFor(PieceWidth) * GridCols, PictureBox::pixelsFor(PieceHeight) * GridRows,
-                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const float fx = float(stretched.width()) / float(source.width());
-    const float fy = float(stretched.height()) / float(source.height());
+    // On a screen of a larger scale the grid is in the screen's pixels.
+    const double screen = board->devicePixelRatioF();
+    QImage stretched = source.scaled(int(std::lround(PictureBox::pixelsFor(PieceWidth) * GridCols * screen)),
+                                     int(std::lround(PictureBox::pixelsFor(PieceHeight) * GridRows * screen)),
+                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    stretched.setDevicePixelRatio(screen);
+    const float fx = float(stretched.deviceIndependentSize().width() / design.width());
+    const float fy = float(stretched.deviceIndependentSize().height() / design.height());
     for (int c = 0; c < GridCols; ++c)
         for (int r = 0; r < GridRows; ++r) {
             PictureBox* piece = plateau.Picture1[std::size_t(c * GridRows + r)];
             piece->setTag(tagAccueil(rt::Long(c) * PieceWidth, rt::Long(r) * PieceHeight));
+            piece->setAccessibleName(QStringLiteral("Pièce ligne %1, colonne %2").arg(r + 1).arg(c + 1));
             piece->setSize(PieceWidth, PieceHeight);
             piece->PaintPicture(stretched, 0, 0, float(PieceWidth), float(PieceHeight), float(c) * w / cols * fx,
                                 float(r) * h / rows * fy, w / cols * fx, h / rows * fy);

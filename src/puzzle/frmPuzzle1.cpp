@@ -7,6 +7,7 @@
 #include "runtime/MsgBox.h"
 #include "runtime/Random.h"
 #include "runtime/Rounding.h"
+#include "shell/Etats.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
 
@@ -20,9 +21,12 @@ using namespace Module1;
 using namespace Module2;
 
 namespace {
-const char* const kNoms[frmPuzzle1::kCartes] = {
-    "Europe", "Allemagne", "Autriche", "Belgique",   "Danemark", "Espagne",  "Finlande",    "France",
-    "Grèce",  "Irlande",   "Italie",   "Luxembourg", "Pays-Bas", "Portugal", "Royaume-Uni", "Suède"};
+// The maps of the two menus: Europe, then the states in alphabetical order.
+QString nomDeCarte(int i)
+{
+    return i == 0 ? QStringLiteral("Europe") : QString::fromUtf8(Etats::nomsParOrdreAlphabetique()[std::size_t(i - 1)]);
+}
+static_assert(frmPuzzle1::kCartes == 1 + Etats::kNombre);
 const char* const kGrilles[frmPuzzle1::kOptions] = {"4x4", "4x5", "5x5", "6x6", "7x7", "8x8", "9x9"};
 
 // The board's colour where no piece lies: a deep blue on which every map stands out.
@@ -52,8 +56,8 @@ frmPuzzle1::frmPuzzle1()
     EuropePhysique = mnuLoadImage->addMenu(QStringLiteral("Europe physique"));
     Europepolitique = mnuLoadImage->addMenu(QStringLiteral("Europe politique"));
     for (int i = 0; i < kCartes; ++i) {
-        Europe_Physique[std::size_t(i)] = itemCoche(EuropePhysique, QString::fromUtf8(kNoms[i]));
-        Europe_Politique[std::size_t(i)] = itemCoche(Europepolitique, QString::fromUtf8(kNoms[i]));
+        Europe_Physique[std::size_t(i)] = itemCoche(EuropePhysique, nomDeCarte(i));
+        Europe_Politique[std::size_t(i)] = itemCoche(Europepolitique, nomDeCarte(i));
     }
     Europe_Physique[0]->setChecked(true);
     mnuShuffle = Menus->addAction(QStringLiteral("&Mélanger"));
@@ -195,6 +199,8 @@ void frmPuzzle1::Vue_Click()
 
 void frmPuzzle1::mnuExit_Click() { RetourAuSommaire(this); }
 
+void frmPuzzle1::keyEscape() { mnuExit->trigger(); }
+
 void frmPuzzle1::Picture1_MouseDown(int Index, int, int, float X, float Y)
 {
     Plateau.Picture1[std::size_t(Index)]->ZOrder();
@@ -237,8 +243,9 @@ void frmPuzzle1::Picture1_MouseUp(int Index, int, int, float, float)
         return;
     HidePieces(Plateau);
     mnuShuffle->setEnabled(false);
-    const float w = float(Plateau.Image1.width() * 15);
-    const float h = float(Plateau.Image1.height() * 15);
+    // The picture's design size, whatever its resolution.
+    const float w = float(Plateau.Image1.deviceIndependentSize().width() * rt::kTwipsPerPixel);
+    const float h = float(Plateau.Image1.deviceIndependentSize().height() * rt::kTwipsPerPixel);
     Plateau.Picture2->PaintPicture(Plateau.Image1, 0, 0, float(ScaleWidth()), float(ScaleHeight()), 0, 0, w, h);
     // The whole picture is on the screen before the message, which opens
     // over the puzzle (the preview may have been the last window shown).

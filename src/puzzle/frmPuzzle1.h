@@ -56,6 +56,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
+    void keyEscape() override;
 
 private:
     void LoadPuzzle(const QString& path);

@@ -1,6 +1,7 @@
 #include "puzzle/frmPuzzle2.h"
 
 #include "controls/PictureBox.h"
+#include "puzzle/frmPuzzle1.h"
 #include "shell/Module2.h"
 
 #include <QGuiApplication>
@@ -22,3 +23,10 @@ frmPuzzle2::frmPuzzle2()
 }
 
 void frmPuzzle2::Form_Activate() { Module2::AuPremierPlan(this); }
+
+// The preview stays until the puzzle goes; Escape gives the keys back to the puzzle.
+void frmPuzzle2::keyEscape()
+{
+    if (rt::isLoaded<frmPuzzle1>())
+        rt::frm<frmPuzzle1>().Show();
+}

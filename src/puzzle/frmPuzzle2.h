@@ -14,4 +14,5 @@ public:
 
 protected:
     void Form_Activate() override;
+    void keyEscape() override;
 };

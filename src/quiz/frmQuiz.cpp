@@ -7,6 +7,7 @@
 #include "controls/Label.h"
 #include "controls/Toolbar.h"
 #include "runtime/Files.h"
+#include "runtime/Keyboard.h"
 #include "runtime/RuntimeError.h"
 #include "shell/Etats.h"
 #include "shell/Fenetre.h"
@@ -43,53 +44,10 @@ constexpr QSize kDrapeau(13, 10);
 frmQuiz::frmQuiz()
 {
     PreparerEcran(this, Border::None, QStringLiteral("Le Quiz de l'Union"), Place::CommeLeSommaire);
-
-    FXShape1[4] = boite(this, 165, 135, 3165, 465, QStringLiteral("Le Quiz de l'Union"));
-    FXShape1[4]->setFont(controls::FontSpec{QStringLiteral("Arial"), 12, true});
-    FXShape1[3] = boite(this, 4755, 180, 960, 465, QStringLiteral("Score"));
-    Gagne = boite(this, 5805, 180, 1095, 465, QStringLiteral("0 / 10"));
-    FXShape1[0] = boite(this, 225, 930, 1365, 465, QStringLiteral("Question"));
-    Essai = boite(this, 1620, 945, 495, 465);
-    lblquestion = boite(this, 255, 1515, 9045, 600);
-    lblquestion->setCaptionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    FXShape1[1] = boite(this, 255, 2190, 1395, 465, QStringLiteral("Réponse"));
-
-    Label1 = new Label(this);
-    rt::placeTw(Label1, 150, 2775, 4290, 2235);
-    // The European blue behind the yellow answers.
-    Label1->setBackColor(rt::rgb(0x00, 0x33, 0x99));
-    Label1->setBackStyle(Label::BackStyle::Opaque);
-    const QImage pointeur(QStringLiteral(":/quiz/images/pointeur.png"));
-    const int hauts[3] = {3075, 3795, 4515};
-    const int gauches[3] = {285, 270, 270};
-    for (int i = 0; i < 3; ++i) {
-        LblReponse[i] = new Label(this);
-        rt::placeTw(LblReponse[i], gauches[i], hauts[i], 3945, 495);
-        LblReponse[i]->setForeColor(kJaune);
-        LblReponse[i]->setFont(kGras);
-        LblReponse[i]->setMouseIcon(pointeur, kBoutDuDoigt);
-        LblReponse[i]->setEnabled(false);
-    }
-
-    Shape1 = new QFrame(this);
-    Shape1->setFrameShape(QFrame::Box);
-    Shape1->setStyleSheet(QStringLiteral("QFrame { border: 1px solid #003399; }"));
-    rt::placeTw(Shape1, 4665, 2685, 4440, 2760);
-
-    ImageList1 = new ImageList(this);
-    ImageList1->setImageSize(kDrapeau);
-    Bouton = new Toolbar(this);
-    Bouton->setImageList(ImageList1);
-    Etats::ajouterBoutons(Bouton, Etats::ajouterDrapeaux(ImageList1, kDrapeau), Etats::Nom::SurLeBouton);
-    rt::placeTw(Bouton, 4800, 2820, 4200, 870);
-
-    FXShape1[2] = boite(this, 285, 5370, 1320, 510, QStringLiteral("Solution"));
-    Pays = boite(this, 4680, 5655, 2910, 495);
-    lblSolution = boite(this, 255, 6000, 3945, 600);
-    lblSolution->setCaptionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-
-    FXShape2 = BoutonRetour(this, controls::FontSpec{QStringLiteral("Arial"), 9.75, true}, Appui::ApresEvenements);
-    rt::placeTw(FXShape2, 8670, 6315, 480, 450);
+    creerEntete();
+    creerReponses();
+    creerDrapeaux();
+    creerSolution();
 
     for (int i = 0; i < 4; ++i)
         FXShape1[i]->setVisible(false);
@@ -114,6 +72,66 @@ frmQuiz::frmQuiz()
     rt::on(Label1, &Label::MouseMove, this, &frmQuiz::Label1_MouseMove);
     rt::on(Timer1, &FXTimer::Timer, this, &frmQuiz::Timer1_Timer);
     rt::on(FXShape2, &FXShape::Click, this, &frmQuiz::FXShape2_Click);
+}
+
+void frmQuiz::creerEntete()
+{
+    FXShape1[4] = boite(this, 165, 135, 3165, 465, QStringLiteral("Le Quiz de l'Union"));
+    FXShape1[4]->setFont(controls::FontSpec{QStringLiteral("Arial"), 12, true});
+    FXShape1[3] = boite(this, 4755, 180, 960, 465, QStringLiteral("Score"));
+    Gagne = boite(this, 5805, 180, 1095, 465, QStringLiteral("0 / 10"));
+    FXShape1[0] = boite(this, 225, 930, 1365, 465, QStringLiteral("Question"));
+    Essai = boite(this, 1620, 945, 495, 465);
+    lblquestion = boite(this, 255, 1515, 9045, 600);
+    lblquestion->setCaptionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    FXShape1[1] = boite(this, 255, 2190, 1395, 465, QStringLiteral("Réponse"));
+}
+
+void frmQuiz::creerReponses()
+{
+    Label1 = new Label(this);
+    rt::placeTw(Label1, 150, 2775, 4290, 2235);
+    // The European blue behind the yellow answers.
+    Label1->setBackColor(rt::rgb(0x00, 0x33, 0x99));
+    Label1->setBackStyle(Label::BackStyle::Opaque);
+    const QImage pointeur(QStringLiteral(":/quiz/images/pointeur.png"));
+    const int hauts[3] = {3075, 3795, 4515};
+    const int gauches[3] = {285, 270, 270};
+    for (int i = 0; i < 3; ++i) {
+        LblReponse[i] = new Label(this);
+        rt::placeTw(LblReponse[i], gauches[i], hauts[i], 3945, 495);
+        LblReponse[i]->setForeColor(kJaune);
+        LblReponse[i]->setFont(kGras);
+        LblReponse[i]->setMouseIcon(pointeur, kBoutDuDoigt);
+        LblReponse[i]->setEnabled(false);
+        rt::keys::setTarget(LblReponse[i], true);
+    }
+}
+
+void frmQuiz::creerDrapeaux()
+{
+    Shape1 = new QFrame(this);
+    Shape1->setFrameShape(QFrame::Box);
+    Shape1->setStyleSheet(QStringLiteral("QFrame { border: 1px solid #003399; }"));
+    rt::placeTw(Shape1, 4665, 2685, 4440, 2760);
+
+    ImageList1 = new ImageList(this);
+    ImageList1->setImageSize(kDrapeau);
+    Bouton = new Toolbar(this);
+    Bouton->setImageList(ImageList1);
+    Etats::ajouterBoutons(Bouton, Etats::ajouterDrapeaux(ImageList1, kDrapeau), Etats::Nom::SurLeBouton);
+    rt::placeTw(Bouton, 4800, 2820, 4200, 870);
+}
+
+void frmQuiz::creerSolution()
+{
+    FXShape1[2] = boite(this, 285, 5370, 1320, 510, QStringLiteral("Solution"));
+    Pays = boite(this, 4680, 5655, 2910, 495);
+    lblSolution = boite(this, 255, 6000, 3945, 600);
+    lblSolution->setCaptionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    FXShape2 = BoutonRetour(this, controls::FontSpec{QStringLiteral("Arial"), 9.75, true}, Appui::ApresEvenements);
+    rt::placeTw(FXShape2, 8670, 6315, 480, 450);
 }
 
 void frmQuiz::Form_Load()
@@ -159,7 +177,7 @@ void frmQuiz::Affichage()
 {
     if (Compteur == 10) {
         FXSnd1->setFileName(Chemin + QStringLiteral("\\Media\\son8.wav"));
-        FXSnd1->setCommand(5);
+        FXSnd1->setCommand(FXSnd::CommandPlay);
         for (int i = 1; i <= 15; ++i)
             Bouton->Buttons(i)->setEnabled(true);
         for (Label* r : LblReponse) {
@@ -233,6 +251,8 @@ void frmQuiz::LblReponse_MouseMove(int Index, int, int, float, float)
 }
 
 void frmQuiz::FXShape2_Click() { RetourAuSommaire(this); }
+
+void frmQuiz::keyEscape() { rt::keys::activate(FXShape2); }
 
 void frmQuiz::Form_Unload(int&)
 {

@@ -60,5 +60,13 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void keyEscape() override;
     void Form_Unload(int& cancel) override;
+
+private:
+    // The design, top to bottom (the order of creation is the order of drawing).
+    void creerEntete();    // the title, the score, the question and its number
+    void creerReponses();  // the blue panel and its three answers
+    void creerDrapeaux();  // the frame and the toolbar of the fifteen flags
+    void creerSolution();  // the solution, the state, ">>"
 };

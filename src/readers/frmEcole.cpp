@@ -6,6 +6,7 @@
 #include "readers/Lecteurs.h"
 #include "runtime/FieldReader.h"
 #include "runtime/Files.h"
+#include "runtime/Keyboard.h"
 #include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
@@ -51,7 +52,7 @@ frmEcole::frmEcole()
 
 void frmEcole::Form_Load()
 {
-    FXLTexte->setTextEffect(0);
+    FXLTexte->setTextEffect(FXLabel::TextEffectNone);
     setPicture(rt::loadPicture(Chemin + QStringLiteral("\\Ecole\\Ecole.gif")));
     FXShape1->setPicture(rt::loadPicture(Chemin + QStringLiteral("\\Ecole\\HEcole.gif")));
     FXShape1->setHotSpotFile(Chemin + QStringLiteral("\\Hspot\\Hspotecole.hsp"));
@@ -83,7 +84,7 @@ void frmEcole::FXShape1_MouseMove(int, int, float, float)
     const int h = FXShape1->HotSpotHit();
     if (h != -1 && FXShape1->HotSpotLit() != h) {
         FXShape1->setHotSpotLit(rt::Integer(h));
-        FXShape1->setHotSpotEffect(20);
+        FXShape1->setHotSpotEffect(FXShape::HotSpotEffectGlow);
     }
 }
 
@@ -94,7 +95,7 @@ void frmEcole::FXShape1_MouseUp(int, int, float, float)
     if (lit < 0 || lit >= kTaches)
         return;
     FXLTexte->setCaption(Textes(lit + 1));
-    FXLTexte->setTextEffect(53);
+    FXLTexte->setTextEffect(FXLabel::TextEffectCurtain);
     FXSnd1->setFileName(Chemin + QStringLiteral("\\Media\\son10.wav"));
     FXSnd1->setCommand(FXSnd::CommandPlay);
     const int h = FXShape1->HotSpotHit();
@@ -103,3 +104,5 @@ void frmEcole::FXShape1_MouseUp(int, int, float, float)
 }
 
 void frmEcole::FXShape2_Click() { RetourAuSommaire(this); }
+
+void frmEcole::keyEscape() { rt::keys::activate(FXShape2); }

@@ -25,5 +25,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void keyEscape() override;
     void Form_Unload(int& cancel) override;
 };

@@ -112,18 +112,6 @@ QImage barre()
 }
 }
 
-QString frmMode::Paragraphe(const QString& key)
-{
-    const Costume* c = costume(key);
-    return c ? QString::fromUtf8(c->texte) : QString();
-}
-
-int frmMode::Taille(const QString& key)
-{
-    const Costume* c = costume(key);
-    return c ? c->taille : 0;
-}
-
 frmMode::frmMode()
 {
     PreparerEcran(this, Border::None, QStringLiteral("Orbalis"));
@@ -167,7 +155,7 @@ void frmMode::Form_Load()
 {
     Module2::AuPremierPlan(this);
     setPicture(rt::loadPicture(Chemin + QStringLiteral("\\Mode\\Personnages.gif")));
-    FXMode->setAnimationStyle(4);
+    FXMode->setAnimationStyle(FXLabel::AnimationBounce);
     // Started once here, stopped only by the unload.
     FXSnd1->setFileName(Chemin + QStringLiteral("\\Mode\\Music.mid"));
     FXSnd1->setCommand(FXSnd::CommandPlay);
@@ -176,7 +164,7 @@ void frmMode::Form_Load()
 void frmMode::Form_Activate()
 {
     Imagemode->Refresh();
-    Imagemode->setPictureEffect(36);
+    Imagemode->setPictureEffect(FXShape::PictureEffectDissolve);
     Imagemode->setPictureEffectParam(200);
     Refresh();
     FXMode->setVisible(true);
@@ -202,7 +190,7 @@ void frmMode::Bouton_ButtonClick(ToolbarButton* Button)
         FXMode->setForeColor(kJaune);
         // Only Allemagne sets the shadow, which then stays for the visit.
         if (key == QStringLiteral("Allemagne"))
-            FXMode->setTextStyle(7);
+            FXMode->setTextStyle(FXLabel::TextStyleShadow);
         FXMode->Font().setSize(c->taille);
         FXMode->setCaption(QString::fromUtf8(c->texte));
     } else if (key == QStringLiteral("Retour")) {
@@ -213,3 +201,6 @@ void frmMode::Bouton_ButtonClick(ToolbarButton* Button)
     if (index >= 0 && index <= 15)
         Imagemode->setPicture(rt::loadPicture(Chemin + QStringLiteral("\\Mode\\") + key + QStringLiteral(".gif")));
 }
+
+// Escape is the toolbar's "Retour".
+void frmMode::keyEscape() { Bouton->clickKey(QStringLiteral("Retour")); }

@@ -16,11 +16,6 @@ class frmMode : public rt::Form {
 public:
     frmMode();
 
-    // The paragraph of a state and the size in points it is shown at; empty
-    // and 0 for any other key.
-    static QString Paragraphe(const QString& key);
-    static int Taille(const QString& key);
-
     Toolbar* Bouton;
     ImageList* ImageList1;
     FXLabel* FXMode;     // the title, then the paragraph
@@ -35,5 +30,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void keyEscape() override;
     void Form_Unload(int& cancel) override;
 };

@@ -4,6 +4,7 @@
 #include "controls/FXShape.h"
 #include "readers/Lecteurs.h"
 #include "runtime/FieldReader.h"
+#include "runtime/Keyboard.h"
 #include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
@@ -74,6 +75,7 @@ frmParlement::frmParlement()
         rt::placeTw(b, 435, kHauts[i - 1], 900, 300);
         b->setCursor(Qt::PointingHandCursor);
         b->setVisible(false);
+        rt::keys::setTarget(b, true);
         FXShape2_[std::size_t(i - 1)] = b;
         rt::on(b, &FXShape::MouseMove, this,
                [this, i](int Button, int Shift, float X, float Y) { FXShape2_MouseMove(i, Button, Shift, X, Y); });
@@ -99,6 +101,7 @@ void frmParlement::Form_Load()
     for (int i = 1; i <= 7; ++i) {
         Noms(i) = f.next();
         Textes(i) = f.next();
+        FXShape2(i)->setAccessibleName(Noms(i));
     }
     f.close();
     Survol = true;
@@ -120,7 +123,7 @@ void frmParlement::Form_Activate()
 void frmParlement::Form_MouseMove(int, int, float, float)
 {
     if (Survol) {
-        FXLTexte->setTextEffect(0);
+        FXLTexte->setTextEffect(FXLabel::TextEffectNone);
         FXLTexte->setCaption(QString());
         Survol = false;
     }
@@ -139,12 +142,20 @@ void frmParlement::FXShape2_MouseMove(int Index, int, int, float, float)
 void frmParlement::FXShape2_Click(int Index)
 {
     JouerSon(6);
-    FXLTexte->setTextEffect(1);
+    FXLTexte->setTextEffect(FXLabel::TextEffectWipe);
     FXLTexte->setCaption(Textes(Index));
 }
 
-void frmParlement::FXShape2_MouseDown(int Index, int, int, float, float) { FXShape2(Index)->setButtonLook(0); }
+void frmParlement::FXShape2_MouseDown(int Index, int, int, float, float)
+{
+    FXShape2(Index)->setButtonLook(FXShape::ButtonLookRaised);
+}
 
-void frmParlement::FXShape2_MouseUp(int Index, int, int, float, float) { FXShape2(Index)->setButtonLook(2); }
+void frmParlement::FXShape2_MouseUp(int Index, int, int, float, float)
+{
+    FXShape2(Index)->setButtonLook(FXShape::ButtonLookUsed);
+}
 
 void frmParlement::FXShape3_Click() { RetourAuSommaire(this); }
+
+void frmParlement::keyEscape() { rt::keys::activate(FXShape3); }

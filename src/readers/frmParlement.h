@@ -36,6 +36,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void keyEscape() override;
 
 private:
     std::array<FXShape*, 7> FXShape2_{};

@@ -54,6 +54,8 @@ frmTable::frmTable()
     FXLabel1->setVisible(false);
 
     VScroll1 = new QScrollBar(Qt::Vertical, this);
+
+    VScroll1->setAccessibleName(QStringLiteral("Défilement du texte"));
     VScroll1->setRange(0, 1290);
     VScroll1->setSingleStep(10);
     VScroll1->setPageStep(100);
@@ -66,7 +68,7 @@ frmTable::frmTable()
     ImageTable->setFont(controls::FontSpec{QStringLiteral("Arial"), 14, true});
     ImageTable->setForeColor(kNomSurRuban);
     // The first picture dissolves in; its Notify sets the fade of the later ones.
-    ImageTable->setPictureEffect(36);
+    ImageTable->setPictureEffect(FXShape::PictureEffectDissolve);
     rt::placeTw(ImageTable, 60, 900, 5940, 5940);
     ImageTable->setVisible(false);
 
@@ -134,7 +136,10 @@ void frmTable::Bouton_ButtonClick(ToolbarButton* Button)
 
 void frmTable::VScroll1_Change() { FXLabel1->setScrollOffset(rt::Integer(10 - VScroll1->value())); }
 
-void frmTable::ImageTable_Notify() { ImageTable->setPictureEffect(69); }
+void frmTable::ImageTable_Notify() { ImageTable->setPictureEffect(FXShape::PictureEffectFadeThroughWhite); }
+
+// Escape is the toolbar's "Retour".
+void frmTable::keyEscape() { Bouton->clickKey(QStringLiteral("Retour")); }
 
 bool frmTable::eventFilter(QObject* watched, QEvent* event)
 {

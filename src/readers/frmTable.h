@@ -28,5 +28,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void keyEscape() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -5,6 +5,7 @@
 #include "readers/Lecteurs.h"
 #include "runtime/FieldReader.h"
 #include "runtime/Files.h"
+#include "runtime/Keyboard.h"
 #include "shell/Fenetre.h"
 #include "shell/Module1.h"
 #include "shell/Retour.h"
@@ -78,7 +79,7 @@ void frmUnion::Form_Load()
         for (int k = 1; k <= 4; ++k)
             Textes(k) = f.next();
     f.close();
-    FXLTexte->setTextEffect(0);
+    FXLTexte->setTextEffect(FXLabel::TextEffectNone);
 }
 
 void frmUnion::Form_Activate()
@@ -98,19 +99,21 @@ void frmUnion::Form_Activate()
 void frmUnion::FXShape2_MouseDown(int Index, int, int, float, float)
 {
     FXShape2(Index)->setHeld(true);
-    FXShape2(Index)->setButtonLook(1);
+    FXShape2(Index)->setButtonLook(FXShape::ButtonLookPressed);
     FXLTexte->setHighlight(true);
 }
 
 void frmUnion::FXShape2_MouseUp(int Index, int, int, float, float)
 {
     JouerSon(1);
-    FXLTexte->setTextEffect(10);
+    FXLTexte->setTextEffect(FXLabel::TextEffectFade);
     FXLTexte->setTextSize(rt::Integer(kChapitres[Index - 1].taille));
-    FXShape2(Index)->setButtonLook(2);
+    FXShape2(Index)->setButtonLook(FXShape::ButtonLookUsed);
     FXShape2(Index)->setHeld(false);
     FXLTexte->setHighlight(false);
     FXLTexte->setCaption(Textes(Index));
 }
 
 void frmUnion::FXShape3_Click() { RetourAuSommaire(this); }
+
+void frmUnion::keyEscape() { rt::keys::activate(FXShape3); }

@@ -27,6 +27,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void keyEscape() override;
 
 private:
     std::array<FXShape*, 4> FXShape2_{};

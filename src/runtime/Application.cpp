@@ -1,7 +1,9 @@
 #include "runtime/Application.h"
 
 #include "runtime/Form.h"
+#include "runtime/FullScreen.h"
 #include "runtime/Handler.h"
+#include "runtime/Keyboard.h"
 #include "runtime/MsgBox.h"
 #include "runtime/Prefetch.h"
 #include "runtime/Rounding.h"
@@ -11,18 +13,116 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <new>
+#include <optional>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
 #include "BuildSettings.h"
 
 namespace rt {
+namespace {
+// The toolkit ends the program with an abort and an English message when it
+// cannot reach the display. While it starts, what it says is held back: the
+// end, if it comes, is ours (a French message, status 1); otherwise what it
+// said is passed on once it is up.
+std::mutex gStartMutex;
+QtMessageHandler gPreviousHandler = nullptr;
+std::vector<std::pair<QtMsgType, QString>> gStartMessages;
+
+// With no XDG_RUNTIME_DIR the toolkit makes itself a folder in the temporary
+// folder, only to look for a file there as it starts. The program needs no
+// such folder: while the toolkit starts, the temporary folder is one that
+// cannot be made, and is given back afterwards.
+bool gTempMoved = false;
+std::optional<QByteArray> gTempDir;
+// A folder that exists (the toolkit takes a missing one as the root folder)
+// and in which no one can make a folder.
+constexpr const char* kNoTempDir = "/proc";
+
+void startMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    std::lock_guard lock(gStartMutex);
+    if (type != QtFatalMsg) {
+        gStartMessages.emplace_back(type, text);
+        return;
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    std::fprintf(stderr,
+                 "Orbalis : aucun écran graphique n'est disponible (DISPLAY %s) ; "
+                 "le programme se lance dans une session graphique.\n",
+                 display.isEmpty() ? "non défini" : ("« " + display + " » injoignable").constData());
+    // What the toolkit said on the way (the display it tried); its own last
+    // word, about reinstalling, does not apply.
+    for (const auto& [t, m] : gStartMessages)
+        if (!(gTempMoved && m.startsWith(QStringLiteral("QStandardPaths:"))))
+            std::fprintf(stderr, "  %s\n", qUtf8Printable(m));
+    Q_UNUSED(text);
+    std::fflush(stderr);
+    ::_exit(1);
+}
+
+// Once no thread of the start reads the environment any more (the font
+// configuration's has been waited for).
+void giveTempDirBack()
+{
+    if (!gTempMoved)
+        return;
+    if (gTempDir)
+        ::setenv("TMPDIR", gTempDir->constData(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    gTempMoved = false;
+}
+
+int& watchPlatformStart(int& argc)
+{
+    gPreviousHandler = qInstallMessageHandler(startMessage);
+    return argc;
+}
+
+void endPlatformStart()
+{
+    std::vector<std::pair<QtMsgType, QString>> said;
+    {
+        std::lock_guard lock(gStartMutex);
+        qInstallMessageHandler(gPreviousHandler);
+        said.swap(gStartMessages);
+    }
+    for (const auto& [type, text] : said) {
+        if (gTempMoved && text.startsWith(QStringLiteral("QStandardPaths:")))
+            continue;  // the runtime folder that was not made, as intended
+        if (type == QtDebugMsg)
+            qDebug("%s", qUtf8Printable(text));
+        else if (type == QtInfoMsg)
+            qInfo("%s", qUtf8Printable(text));
+        else if (type == QtWarningMsg)
+            qWarning("%s", qUtf8Printable(text));
+        else
+            qCritical("%s", qUtf8Printable(text));
+    }
+}
+}
+
+void beforeToolkit()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") || gTempMoved)
+        return;
+    if (const char* tmp = ::getenv("TMPDIR"))
+        gTempDir = QByteArray(tmp);
+    ::setenv("TMPDIR", kNoTempDir, 1);
+    gTempMoved = true;
+}
+
 void prepareDesktopIdentity()
 {
     // The toolkit names the WM_CLASS instance after this variable, else after
@@ -40,8 +140,9 @@ QIcon programIcon()
     return icon;
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+Application::Application(int& argc, char** argv) : QApplication(watchPlatformStart(argc), argv)
 {
+    endPlatformStart();
     setApplicationName(QStringLiteral("Orbalis"));
     // The desktop ties the windows to the launcher by this name (and by the
     // WM_CLASS instance, see prepareDesktopIdentity) and shows this icon.
@@ -53,6 +154,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(translator);
     installFonts();
+    giveTempDirBack();
+    fullscreen::install(this);  // F11
 }
 
 Application* Application::instance() { return qobject_cast<Application*>(QCoreApplication::instance()); }
@@ -67,6 +170,9 @@ bool Application::notify(QObject* receiver, QEvent* event)
                 if (auto* form = qobject_cast<Form*>(w->window()); form && form != Form::activeForm())
                     runHandler([form] { activate(form); });
             }
+            if (event->type() == QEvent::KeyPress && receiver->isWidgetType() &&
+                keys::handleKey(static_cast<QWidget*>(receiver), static_cast<QKeyEvent*>(event)))
+                return true;
             return QApplication::notify(receiver, event);
         } catch (const RuntimeError& error) {
             // Handlers and the controls' own event code stop their errors at
@@ -74,6 +180,9 @@ bool Application::notify(QObject* receiver, QEvent* event)
             // delivery, which does not survive it. End the program all the same.
             qWarning("Orbalis: a run-time error went through Qt's event delivery");
             reportAndEnd(error);
+        } catch (const std::bad_alloc&) {
+            qWarning("Orbalis: a run-time error went through Qt's event delivery");
+            reportAndEnd(RuntimeError(ErrorKind::OutOfMemory, {}));
         } catch (const std::exception& error) {
             qWarning("Orbalis: a run-time error went through Qt's event delivery");
             reportAndEnd(RuntimeError(ErrorKind::FileUnreadable, {},
@@ -123,6 +232,10 @@ bool runHandler(const std::function<void()>& body)
             return true;
         } catch (const RuntimeError& error) {
             reportAndEnd(error);
+        } catch (const std::bad_alloc&) {
+            // Where a file's contents were being made, the error names it
+            // already; here only the memory is known to have run out.
+            reportAndEnd(RuntimeError(ErrorKind::OutOfMemory, {}));
         } catch (const std::exception& error) {
             reportAndEnd(RuntimeError(ErrorKind::FileUnreadable, {},
                                       QStringLiteral("erreur interne : ") + QString::fromUtf8(error.what())));

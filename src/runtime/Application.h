@@ -33,6 +33,11 @@ void prepareDesktopIdentity();
 // The program's icon in the sizes a title bar and a task bar use.
 QIcon programIcon();
 
+// Called first in main, before any thread: keeps the toolkit's start from
+// making a runtime folder on disk (XDG_RUNTIME_DIR unset) that the program
+// does not need. The application object puts things back once it is up.
+void beforeToolkit();
+
 // Loads the fonts the layouts use and maps their names: Arial and MS Sans
 // Serif are drawn with Liberation Sans, metric-compatible with Arial.
 void installFonts();

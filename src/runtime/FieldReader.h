@@ -10,11 +10,12 @@ namespace rt {
 //   what follows the closing quote up to the separator is dropped;
 // - any other field runs to the next comma or line end, trailing spaces dropped;
 // - one comma or one line end (CRLF, LF or CR) separates two fields.
-// Reading a field when atEnd() is true is a run-time error.
+// Reading a field when atEnd() is true is a run-time error, and so is a field
+// longer than kMaxFieldBytes (runtime/DataFile.h): no screen shows such a text.
 class FieldReader {
 public:
-    // Opens the file (a program path, see resolvePath); a missing or
-    // unreadable file is a run-time error.
+    // Opens the file (a program path, see resolvePath) as a text file; a
+    // missing, unreadable or refused file is a run-time error.
     explicit FieldReader(const QString& path);
     // Reads from bytes already in memory; name is used in error messages.
     FieldReader(QByteArray bytes, QString name);

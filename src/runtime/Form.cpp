@@ -42,6 +42,10 @@ void activateTopOfStack()
     while (!s.empty()) {
         Form* top = s.back();
         if (top && top->isVisible() && !top->isUnloaded()) {
+            // The keys go back to it too: without a window manager nothing
+            // else gives it the keyboard once the window above is gone.
+            if (!top->isActiveWindow() && !QGuiApplication::focusWindow())
+                top->activateWindow();
             activate(top);
             return;
         }
@@ -232,6 +236,8 @@ void Form::paintEvent(QPaintEvent*)
     if (picture_.isNull())
         return;
     QPainter p(this);
+    // A picture whose resolution is not the screen's is enlarged smoothly.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(0, 0, picture_);
 }
 

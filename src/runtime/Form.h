@@ -34,8 +34,8 @@ public:
     void setCaption(const QString& caption);
     const QString& Caption() const { return caption_; }
 
-    // The background picture, drawn unscaled from the top left corner;
-    // a null image clears it.
+    // The background picture, drawn at its design size (its size over its
+    // device pixel ratio) from the top left corner; a null image clears it.
     void setPicture(const QImage& picture);
     const QImage& picture() const { return picture_; }
 
@@ -64,6 +64,10 @@ public:
 
     // Used by frm<F>(); runs Form_Load once.
     void load();
+
+    // Escape: the window's own way back, as its return button or menu entry
+    // does it, click's sounds and questions included. Nothing by default.
+    virtual void keyEscape() { }
 
 Q_SIGNALS:
     void unloaded();

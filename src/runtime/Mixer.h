@@ -33,6 +33,7 @@ namespace rt::audio {
     X(Mix_LoadWAV)                                                                                                     \
     X(Mix_QuickLoad_RAW)                                                                                               \
     X(Mix_LoadMUS)                                                                                                     \
+    X(Mix_LoadMUSType_RW)                                                                                              \
     X(Mix_FreeChunk)                                                                                                   \
     X(Mix_FreeMusic)                                                                                                   \
     X(Mix_PlayChannel)                                                                                                 \

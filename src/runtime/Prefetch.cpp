@@ -1,6 +1,8 @@
 #include "runtime/Prefetch.h"
 
+#include "runtime/DataFile.h"
 #include "runtime/DataPath.h"
+#include "runtime/DisplayScale.h"
 #include "runtime/Files.h"
 
 #include <QCoreApplication>
@@ -18,6 +20,7 @@
 #include <elf.h>
 #include <fcntl.h>
 #include <link.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -36,22 +39,33 @@ struct Worker {
 } gFonts;
 QStringList gFontFiles, gFontFilesMissing;  // asked about, and not offered
 
-std::optional<QImage> decode(const QString& programPath)
+std::optional<QImage> decode(const QString& programPath, double scale)
 {
     try {
-        return loadPictureFromDisk(programPath);
+        return loadPictureFromDisk(programPath, scale);
     } catch (...) {
         return std::nullopt;  // loaded again, and reported, where it is used
     }
 }
 
 #if defined(__linux__)
+// Only a regular file is read ahead: a pipe in the data folder would hold the
+// start for good, a device has nothing to cache, and a file larger than any
+// the menu may read (runtime/DataFile.h) is refused when it is read. Opened
+// without blocking all the same, and looked at again once open, in case it
+// changed in between.
 void willNeed(const QByteArray& file, off_t length = 0)
 {
-    const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
+    struct stat st { };
+    if (::stat(file.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return;
+    if (length == 0 && st.st_size > limitsOf(FileKind::Wave).maxBytes)
+        return;
+    const int fd = ::open(file.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return;
-    ::posix_fadvise(fd, 0, length, POSIX_FADV_WILLNEED);
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        ::posix_fadvise(fd, 0, length, POSIX_FADV_WILLNEED);
     ::close(fd);
 }
 
@@ -119,10 +133,11 @@ void pictures(const QStringList& programPaths)
     // set up by the toolkit: reading then races with it.
     if (!QCoreApplication::instance())
         return;
+    const double scale = displayscale::current();  // the screen is asked here, on the program's thread
     std::lock_guard lock(gMutex);
     for (const QString& path : programPaths)
         if (!gPictures.count(path))
-            gPictures.emplace(path, std::async(std::launch::async, decode, path));
+            gPictures.emplace(path, std::async(std::launch::async, decode, path, scale));
 }
 
 void files(const QStringList& programPaths)

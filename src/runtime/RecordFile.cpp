@@ -1,9 +1,7 @@
 #include "runtime/RecordFile.h"
 
-#include "runtime/DataPath.h"
+#include "runtime/DataFile.h"
 #include "runtime/RuntimeError.h"
-
-#include <QFileInfo>
 
 namespace rt {
 void RecordFile::open(const QString& path, int recordLength)
@@ -11,11 +9,11 @@ void RecordFile::open(const QString& path, int recordLength)
     close();
     name_ = path;
     length_ = recordLength;
-    file_.setFileName(resolvePath(path));
-    if (!file_.exists())
-        fail(ErrorKind::FileNotFound, path);
-    if (QFileInfo(file_.fileName()).isDir() || !file_.open(QIODevice::ReadOnly))
+    DataFile checked = DataFile::open(path, FileKind::Records);
+    const int fd = checked.descriptor();
+    if (!file_.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         fail(ErrorKind::FileUnreadable, path);
+    checked.release();  // the QFile closes it now
 }
 
 qint64 RecordFile::recordCount() const { return length_ > 0 ? file_.size() / length_ : 0; }

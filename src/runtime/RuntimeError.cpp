@@ -16,6 +16,14 @@ QString kindText(ErrorKind kind)
         return QStringLiteral("fichier introuvable");
     case ErrorKind::FileUnreadable:
         return QStringLiteral("fichier illisible");
+    case ErrorKind::NotAFile:
+        return QStringLiteral("ce n'est pas un fichier");
+    case ErrorKind::FileTooLarge:
+        return QStringLiteral("fichier trop grand");
+    case ErrorKind::FieldTooLong:
+        return QStringLiteral("champ trop long");
+    case ErrorKind::OutOfMemory:
+        return QStringLiteral("mémoire insuffisante");
     case ErrorKind::ReadPastEnd:
         return QStringLiteral("lecture au-delà de la fin du fichier");
     case ErrorKind::BadFileFormat:

@@ -8,7 +8,11 @@ namespace rt {
 // except the two that skip a failing picture load (catch RuntimeError there).
 enum class ErrorKind {
     FileNotFound,    // a data file that does not exist
-    FileUnreadable,  // exists but cannot be read (rights, a folder, a bad picture)
+    FileUnreadable,  // exists but cannot be read (rights, a bad picture)
+    NotAFile,        // a folder, a pipe, a device or a socket where a file should be
+    FileTooLarge,    // a file, or what it declares, beyond the bounds of its kind
+    FieldTooLong,    // a field of a text file longer than any text a screen shows
+    OutOfMemory,     // no memory left for a file's contents
     ReadPastEnd,     // a field or record read after the end of a file
     BadFileFormat,   // a file whose contents break its format (a hot-spot map, a picture)
     Overflow,        // a value outside the 16-bit integer range

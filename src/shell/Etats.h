@@ -47,6 +47,15 @@ constexpr std::array<const char*, kNombre> dansLOrdreDeLaFiche()
     return liste;
 }
 
+// The toolbars' names in the sheet's (alphabetical) order: the puzzle's maps.
+constexpr std::array<const char*, kNombre> nomsParOrdreAlphabetique()
+{
+    std::array<const char*, kNombre> liste{};
+    for (const Etat& e : kEtats)
+        liste[std::size_t(e.rangFiche)] = e.nom;
+    return liste;
+}
+
 // State i (0 to 14, toolbar order) by its toolbar name.
 inline QString nom(int i) { return QString::fromUtf8(kEtats[std::size_t(i)].nom); }
 

@@ -35,5 +35,6 @@ void JouerSon(int n)
         sonObserver()(n);
 }
 
-QByteArray LireFichier(const QString& path) { return rt::readFileBytes(path); }
+// The program reads only its interface sounds whole: they are held to a WAV's bounds.
+QByteArray LireFichier(const QString& path) { return rt::readFileBytes(path, rt::FileKind::Wave); }
 }

@@ -39,6 +39,7 @@ void JouerSon(int n);
 // was started. Empty removes it.
 void setSonObserver(std::function<void(int)> observer);
 
-// Exactly the bytes of the file at path (a program path).
+// Exactly the bytes of the file at path (a program path), a sound of the
+// bank: a file beyond a WAV's bounds (runtime/DataFile.h) is a run-time error.
 QByteArray LireFichier(const QString& path);
 }

@@ -22,8 +22,6 @@ void RetourAuSommaire(rt::Form* ecran, Son son, Attente attente)
         garde->Unload();
 }
 
-void RetourAuSommaireSansSon(rt::Form* ecran) { RetourAuSommaire(ecran, Son::Aucun); }
-
 void MontrerSommaire(Son son)
 {
     if (son == Son::Quatre)
@@ -49,6 +47,7 @@ FXShape* BoutonRetour(QWidget* parent, const controls::FontSpec& font, Appui app
     b->setAppearance(FXShape::Appearance::Button);
     b->setFont(font);
     b->setCaption(QStringLiteral(">>"));
+    b->setAccessibleName(QStringLiteral("Retour au sommaire"));
     rt::on(b, &FXShape::MouseDown, b, [b, appui](int, int, float, float) {
         QPointer<FXShape> bouton(b);
         if (appui == Appui::ApresEvenements)

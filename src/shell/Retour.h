@@ -24,9 +24,6 @@ enum class Attente { Non, Oui };
 
 void RetourAuSommaire(rt::Form* ecran, Son son = Son::Quatre, Attente attente = Attente::Non);
 
-// The same without sound 4.
-void RetourAuSommaireSansSon(rt::Form* ecran);
-
 // From a screen that is already going (its Form_Unload, or the window
 // manager's close): sound 4 unless son is Son::Aucun, then the menu shown.
 void MontrerSommaire(Son son = Son::Quatre);

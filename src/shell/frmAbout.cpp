@@ -77,6 +77,24 @@ frmAbout::frmAbout()
     setPicture(fond(size()));
     setStyleSheet(QString::fromLatin1(kBoutons));
 
+    creerGenerique();
+    creerLiens();
+    creerPied();
+
+    rt::on(this, &rt::Form::MouseMove, this, &frmAbout::Form_MouseMove);
+    rt::on(Label1, &Label::MouseMove, this, &frmAbout::Label1_MouseMove);
+    rt::on(Label4, &Label::MouseMove, this, &frmAbout::Label4_MouseMove);
+    rt::on(Label1, &Label::Click, this, &frmAbout::Label1_Click);
+    rt::on(Label4, &Label::Click, this, &frmAbout::Label4_Click);
+    rt::on(FXLabel1, &FXLabel::Notify, this, &frmAbout::FXLabel1_Notify);
+    rt::on(FXTimer1, &FXTimer::Timer, this, &frmAbout::FXTimer1_Timer);
+    rt::on(VScroll1, &QScrollBar::valueChanged, this, &frmAbout::VScroll1_Change);
+    rt::on(Command1, &QPushButton::clicked, this, &frmAbout::Command1_Click);
+    rt::on(cmdExit, &QPushButton::clicked, this, &frmAbout::cmdExit_Click);
+}
+
+void frmAbout::creerGenerique()
+{
     FXLabel1 = new FXLabel(this);
     rt::placeTw(FXLabel1, 135, 105, 6000, 3660);
     FXLabel1->setFont(controls::FontSpec{QStringLiteral("Arial"), 11, false});
@@ -104,7 +122,10 @@ frmAbout::frmAbout()
     Command1 = new QPushButton(QStringLiteral("Défilement manuel"), this);
     rt::placeTw(Command1, 150, 3765, 5985, 300);
     Command1->setFont(rt::layoutFont(QStringLiteral("Arial"), 8.25, true));
+}
 
+void frmAbout::creerLiens()
+{
     const controls::FontSpec gras{QStringLiteral("Arial"), 8.25, true, false};
     Label2 =
         new Label(QStringLiteral("D'autres logiciel éducatifs sont disponibles sur notre site. Cliquez ici >>"), this);
@@ -126,7 +147,10 @@ frmAbout::frmAbout()
         link->setWordWrap(false);
         link->setMousePointer(Qt::PointingHandCursor);
     }
+}
 
+void frmAbout::creerPied()
+{
     Label3 = new Label(QStringLiteral("Orbalis peut être copié et distribué librement, dans les écoles comme "
                                       "dans les familles, à condition de rester complet et gratuit."),
                        this);
@@ -144,17 +168,6 @@ frmAbout::frmAbout()
     rt::placeTw(cmdExit, 5265, 5940, 1065, 405);
     cmdExit->setFont(rt::layoutFont(QStringLiteral("Arial"), 9, true));
     cmdExit->setDefault(true);
-
-    rt::on(this, &rt::Form::MouseMove, this, &frmAbout::Form_MouseMove);
-    rt::on(Label1, &Label::MouseMove, this, &frmAbout::Label1_MouseMove);
-    rt::on(Label4, &Label::MouseMove, this, &frmAbout::Label4_MouseMove);
-    rt::on(Label1, &Label::Click, this, &frmAbout::Label1_Click);
-    rt::on(Label4, &Label::Click, this, &frmAbout::Label4_Click);
-    rt::on(FXLabel1, &FXLabel::Notify, this, &frmAbout::FXLabel1_Notify);
-    rt::on(FXTimer1, &FXTimer::Timer, this, &frmAbout::FXTimer1_Timer);
-    rt::on(VScroll1, &QScrollBar::valueChanged, this, &frmAbout::VScroll1_Change);
-    rt::on(Command1, &QPushButton::clicked, this, &frmAbout::Command1_Click);
-    rt::on(cmdExit, &QPushButton::clicked, this, &frmAbout::cmdExit_Click);
 }
 
 QString frmAbout::adresseCourriel() { return QStringLiteral("mailto:") + QString::fromUtf8(ORBALIS_AUTHORS_EMAIL); }
@@ -272,3 +285,5 @@ void frmAbout::cmdExit_Click()
     Unload();
     rt::frm<frmSommaire>().Show();
 }
+
+void frmAbout::keyEscape() { cmdExit->click(); }

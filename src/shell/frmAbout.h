@@ -28,6 +28,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void keyEscape() override;
 
 private:
     friend class TestAbout;  // drives the handlers one by one
@@ -43,6 +44,11 @@ private:
     void VScroll1_Change();
     void Command1_Click();
     void cmdExit_Click();
+
+    // The design, top to bottom (the order of creation is the order of drawing).
+    void creerGenerique();  // the credits, their scroll bar and timer, "Défilement manuel"
+    void creerLiens();      // the two invitations and the two links
+    void creerPied();       // the licence, the motto and "OK"
 
     FXLabel* FXLabel1;  // the credits
     QScrollBar* VScroll1;

@@ -3,6 +3,7 @@
 #include "controls/FXShape.h"
 #include "controls/FXTimer.h"
 #include "runtime/Files.h"
+#include "runtime/Keyboard.h"
 #include "runtime/MsgBox.h"
 #include "runtime/Prefetch.h"
 #include "runtime/Random.h"
@@ -137,6 +138,9 @@ void frmSommaire::FXShape3_Click()
     rt::frm<frmAbout>().ShowModal();
     JouerSon(4);
 }
+
+// Escape asks the quit question, as "Quitter" does.
+void frmSommaire::keyEscape() { rt::keys::activate(FXShape2); }
 
 void frmSommaire::FXShape2_Click()
 {

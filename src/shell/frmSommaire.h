@@ -35,6 +35,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void keyEscape() override;
     void Form_Unload(int& cancel) override;
 
 private:

@@ -107,24 +107,11 @@ rt::Long playerLength(const QString& path)
 struct Metre {
     const char* name;
     int numerator, denominator;
-    const char* notYet;  // why the file does not have it yet, or nullptr
 };
 const Metre kMetres[] = {
-    {"Allemagne", 4, 4, nullptr},
-    {"Autriche", 3, 4, "still the remembered version in 4/4: no score of it was found"},
-    {"Belgique", 4, 4, nullptr},
-    {"Danemark", 3, 4, nullptr},
-    {"Espagne", 2, 2, "still the remembered version in 4/4: no score of it was found"},
-    {"Finlande", 3, 4, nullptr},
-    {"France", 4, 4, nullptr},
-    {"Grèce", 3, 4, nullptr},
-    {"Irlande", 4, 4, nullptr},
-    {"Italie", 4, 4, nullptr},
-    {"Luxembourg", 4, 4, "still the remembered version in 3/4: no score of it was found"},
-    {"Pays-Bas", 4, 4, nullptr},
-    {"Portugal", 4, 4, nullptr},
-    {"Royaume-uni", 3, 4, nullptr},
-    {"Suède", 4, 4, nullptr},
+    {"Allemagne", 4, 4},  {"Autriche", 3, 4}, {"Belgique", 4, 4}, {"Danemark", 4, 4},    {"Espagne", 4, 4},
+    {"Finlande", 3, 4},   {"France", 4, 4},   {"Grèce", 3, 4},    {"Irlande", 4, 4},     {"Italie", 4, 4},
+    {"Luxembourg", 4, 4}, {"Pays-Bas", 4, 4}, {"Portugal", 4, 4}, {"Royaume-uni", 3, 4}, {"Suède", 4, 4},
 };
 
 // The time signatures of a standard MIDI file, in the order its tracks give
@@ -270,28 +257,22 @@ private Q_SLOTS:
     }
 
     // Each anthem is in its own metre: the time signature abc2midi writes
-    // from the score is the one of the published score. Anthems still waiting
-    // for a score are marked, so that the test says so when one arrives.
+    // from our score is the one of the published transcription.
     void anthemsAreInTheirMetre_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("metre");
-        QTest::addColumn<QString>("notYet");
         for (const Metre& m : kMetres)
             QTest::newRow(m.name) << QStringLiteral("Fiche/%1.mid").arg(QString::fromUtf8(m.name))
-                                  << QStringLiteral("%1/%2").arg(m.numerator).arg(m.denominator)
-                                  << QString::fromUtf8(m.notYet ? m.notYet : "");
+                                  << QStringLiteral("%1/%2").arg(m.numerator).arg(m.denominator);
     }
 
     void anthemsAreInTheirMetre()
     {
         QFETCH(QString, file);
         QFETCH(QString, metre);
-        QFETCH(QString, notYet);
         const QStringList found = midiMetres(readAll(kData + u'/' + file));
         QVERIFY2(!found.isEmpty(), qPrintable(file + QStringLiteral(": no time signature")));
-        if (!notYet.isEmpty())
-            QEXPECT_FAIL("", qPrintable(notYet), Continue);
         QCOMPARE(found.first(), metre);
     }
 

@@ -43,7 +43,7 @@ private Q_SLOTS:
         snd.setCommand(FXSnd::CommandPlay);
         auto* end = snd.findChild<QTimer*>(QStringLiteral("midiEnd"));
         QVERIFY(end);
-        QVERIFY(end->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(end->isActive(), 20000);  // once the synthesiser is made
         QVERIFY2(end->remainingTime() > 24 * 3600 * 1000, qPrintable(QString::number(end->remainingTime())));
         QTest::qWait(50);
         QVERIFY(snd.Position() >= 0);

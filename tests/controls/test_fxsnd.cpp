@@ -15,6 +15,7 @@
 #include <SDL_mixer.h>
 #include <cstdlib>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 constexpr int kRate = 44100;
@@ -99,6 +100,18 @@ QByteArray twoTempoMidi()
         notes += vlq(240) + QByteArray("\x3C\x00", 2) + vlq(0) + QByteArray(1, char(0x3E + i)) + QByteArray("\x64", 1);
     notes += vlq(240) + QByteArray("\x40\x00", 2) + vlq(0) + kEnd;
     return header(1, 2, 480) + chunk("MTrk", tempoTrack) + chunk("MTrk", notes);
+}
+
+// A format-0 tune of n events (the first note on, then running-status notes
+// off and on, one tick apart), its end-of-track event included.
+QByteArray tuneOfEvents(int n)
+{
+    QByteArray notes = vlq(0) + QByteArray("\x90\x3C\x40", 3);
+    notes.reserve(qsizetype(n) * 3 + 8);
+    for (int i = 2; i < n; ++i)
+        notes += vlq(1) + QByteArray(i % 2 ? "\x3C\x40" : "\x3C\x00", 2);
+    notes += vlq(1) + kEnd;
+    return header(0, 1, 480) + chunk("MTrk", notes);
 }
 
 using testsupport::writeFile;
@@ -413,6 +426,65 @@ private Q_SLOTS:
         QVERIFY(!rt::Application::instance()->endedStatus());
     }
 
+    // The walk counts the tune's events: a tune of exactly the bound is
+    // timed, one event more is too many and gets no length.
+    void midiEventsAreCounted()
+    {
+        const QByteArray tune = tuneOfEvents(1000);
+        const controls::MidiScan within = controls::scanMidiFile(tune, 1000);
+        QVERIFY(!within.tooManyEvents);
+        QCOMPARE(within.lengthMs, controls::midiFileLengthMs(tune));
+        QVERIFY(within.lengthMs > 0);
+        const controls::MidiScan over = controls::scanMidiFile(tune, 999);
+        QVERIFY(over.tooManyEvents);
+        QCOMPARE(over.lengthMs, -1.0);
+    }
+
+    // Files the data-file gate refuses, and a tune of more events than the
+    // synthesiser is given, play nothing and raise nothing, as a missing one;
+    // a tune of many events within the bound still plays.
+    void refusedFilesPlayNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("plays");
+        QTest::newRow("tune of 1.2 M events") << "many.mid" << false;
+        QTest::newRow("tune of 100,000 events") << "some.mid" << true;
+        QTest::newRow("pipe") << "pipe.wav" << false;
+        QTest::newRow("link to /dev/zero") << "zero.mid" << false;
+        QTest::newRow("sparse 8 GB") << "huge.wav" << false;
+    }
+    void refusedFilesPlayNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, plays);
+        const QString file = dir_.filePath(name);
+        QFile::remove(file);
+        if (name == QStringLiteral("many.mid"))
+            writeFile(file, tuneOfEvents(1'200'000));
+        else if (name == QStringLiteral("some.mid"))
+            writeFile(file, tuneOfEvents(100'000));
+        else if (name == QStringLiteral("pipe.wav"))
+            QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+        else if (name == QStringLiteral("zero.mid"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+        else {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(qint64(8) << 30));
+        }
+        FXSnd snd;
+        QSignalSpy notify(&snd, &FXSnd::Notify);
+        snd.setFileName(file);
+        snd.setCommand(5);
+        QCOMPARE(snd.isPlaying(), plays);
+        if (plays) {
+            snd.setCommand(1);
+            return;
+        }
+        QCOMPARE(snd.lengthMs(), -1);
+        QVERIFY(!notify.wait(300));
+        QVERIFY(!rt::Application::instance()->endedStatus());
+    }
+
     // MIDI: heard, timed by the file's own length, Notify on time (the mixer
     // alone would report it seconds late), then silence.
     void midiEndsAtItsLength()
@@ -422,6 +494,9 @@ private Q_SLOTS:
         snd.setFileName(path("tempo.mid"));
         const int settingsBefore = rt::audio::synthSettingsMade();
         QCOMPARE(snd.lengthMs(), 1500);
+        // The synthesiser is made on the loading thread, the windows' thread
+        // going on meanwhile.
+        QTRY_VERIFY_WITH_TIMEOUT(snd.isTuneReady(), 20000);
         // The mixer's synthesiser took the program's settings (few voices,
         // samples read as chosen), and still plays the tune below.
         QVERIFY(rt::audio::synthSettingsMade() > settingsBefore);
@@ -452,6 +527,44 @@ private Q_SLOTS:
         QVERIFY2(nonSilentFrames(out) > msToFrames(1000), "the synthesiser should have been heard");
         // The last second written is silent: the music was halted at its end.
         QCOMPARE(nonSilentFrames(out.mid(out.size() - 2 * msToFrames(1000))), 0);
+    }
+
+    // A tune's synthesiser is made off the windows' thread: the play returns
+    // before it is ready, and the tune starts once it is. A player given
+    // another file, or gone, while its tune is made never plays that tune.
+    void midiMadeOffTheWindowsThread()
+    {
+        auto snd = std::make_unique<FXSnd>();
+        QSignalSpy notify(snd.get(), &FXSnd::Notify);
+        snd->setFileName(path("tempo.mid"));
+        snd->setCommand(5);
+        QVERIFY(snd->isPlaying());
+        QVERIFY(!snd->isTuneReady());  // handed over only through the event loop
+        QCOMPARE(snd->Position(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(snd->isTuneReady(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(snd->Position() >= 200, 20000);
+        snd->setCommand(1);
+
+        // Another file while the first is made: only the second is heard.
+        FXSnd other;
+        QSignalSpy otherNotify(&other, &FXSnd::Notify);
+        other.setFileName(path("tempo.mid"));
+        other.setCommand(5);
+        other.setFileName(path("level1000_500.wav"));
+        other.setCommand(5);
+        QVERIFY(otherNotify.wait(20000));
+        QTest::qWait(200);  // the first file's load, handed back meanwhile, starts nothing
+        QVERIFY(!other.isPlaying());
+        QCOMPARE(otherNotify.count(), 1);
+
+        // Gone while its tune is made: nothing is left to play it.
+        auto gone = std::make_unique<FXSnd>();
+        gone->setFileName(path("tempo.mid"));
+        gone->setCommand(5);
+        gone.reset();
+        snd.reset();
+        QTest::qWait(300);
+        QCOMPARE(notify.count(), 0);
     }
 
     // One MIDI at a time: a second player takes the music stream over
@@ -545,6 +658,7 @@ private Q_SLOTS:
         case Holder::TunePlaying:
             snd.setFileName(path("tempo.mid"));
             snd.setCommand(5);
+            QTRY_VERIFY_WITH_TIMEOUT(snd.Position() > 0, 20000);  // started once its synthesiser is made
             break;
         case Holder::HeldChannel:
             channel = rt::audio::acquireChannel();

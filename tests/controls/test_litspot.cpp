@@ -4,6 +4,8 @@
 #include "controls/LitSpot.h"
 #include "support/TestMain.h"
 
+#include <QRandomGenerator>
+
 class TestLitSpot : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -61,6 +63,40 @@ private Q_SLOTS:
         const QImage mask = controls::litspot::coverage(rings, QTransform::fromScale(3, 3), QRect(0, 0, 40, 30));
         QCOMPARE(mask.size(), QSize(40, 30));
         QCOMPARE(int(mask.constScanLine(0)[0]), 255);  // deep inside the huge triangle
+    }
+
+    // The mask shrunk by r is the least of each (2r + 1)-square around a
+    // pixel, the r pixels of the border cleared: a random mask against the
+    // definition, for the radii the scales use.
+    void erodedIsTheLeastOfEachSquare_data()
+    {
+        QTest::addColumn<int>("r");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1") << 1 << QSize(37, 23);
+        QTest::newRow("2") << 2 << QSize(37, 23);
+        QTest::newRow("4, not a whole number of windows") << 4 << QSize(41, 30);
+        QTest::newRow("8, wider than half the mask") << 8 << QSize(12, 40);
+    }
+    void erodedIsTheLeastOfEachSquare()
+    {
+        QFETCH(int, r);
+        QFETCH(QSize, size);
+        QImage mask(size, QImage::Format_Alpha8);
+        QRandomGenerator gen(uint(r * 1000 + size.width()));
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                mask.scanLine(y)[x] = uchar(gen.bounded(4) == 0 ? gen.bounded(256) : 255);
+        const QImage out = controls::litspot::eroded(mask, r);
+        QCOMPARE(out.size(), size);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                int least = 255;
+                const bool border = x < r || y < r || x >= size.width() - r || y >= size.height() - r;
+                for (int dy = -r; dy <= r && !border; ++dy)
+                    for (int dx = -r; dx <= r; ++dx)
+                        least = std::min(least, int(mask.constScanLine(y + dy)[x + dx]));
+                QCOMPARE(int(out.constScanLine(y)[x]), border ? 0 : least);
+            }
     }
 
     // An area that starts inside the layer: the mask is that part only.

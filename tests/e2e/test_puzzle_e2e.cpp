@@ -10,8 +10,8 @@
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
 
+#include <QColor>
 #include <QFile>
-#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <algorithm>
@@ -56,24 +56,6 @@ bool patchAt(const QImage& shot, const QImage& piece, QPoint patch, QPoint at)
             if (!same(shot.pixel(at.x() + i, at.y() + j), piece.pixel(patch.x() + i, patch.y() + j)))
                 return false;
     return true;
-}
-
-// The board's own colour: the commonest of the screen below the menu bar
-// (the pieces, each of its own picture, cover less of it).
-QRgb boardColour(const QImage& shot, int top)
-{
-    QHash<QRgb, int> count;
-    for (int y = top; y < shot.height(); y += 8)
-        for (int x = 0; x < shot.width(); x += 8)
-            ++count[shot.pixel(x, y)];
-    QRgb best = 0;
-    int most = 0;
-    for (auto it = count.cbegin(); it != count.cend(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            best = it.key();
-        }
-    return best;
 }
 
 // Whether the 16 x 16 square at `at` shows the bare board, no piece on it.
@@ -164,7 +146,7 @@ private Q_SLOTS:
         // A piece away from home whose patch shows once on the screen, and
         // whose home is bare: a snapped piece goes behind the loose ones, so
         // it is seen there only where none lies.
-        const QRgb board = boardColour(shuffled, top);
+        const QRgb board = QColor(0x1E, 0x3A, 0x6E).rgb();  // the board's own colour
         std::optional<int> chosen;
         QPoint patch, shownAt, home;
         for (int k = 0; k < 20 && !chosen; ++k) {

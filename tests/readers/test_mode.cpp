@@ -192,7 +192,7 @@ private Q_SLOTS:
         choose(f, QStringLiteral("Allemagne"));
         QCOMPARE(int(f.FXMode->TextStyle()), 7);
         choose(f, QStringLiteral("France"));
-        QCOMPARE(f.FXMode->Caption(), frmMode::Paragraphe(QStringLiteral("France")));
+        QVERIFY(f.FXMode->Caption().startsWith(QStringLiteral("Les Français sont préoccupés")));
         QCOMPARE(int(f.FXMode->TextStyle()), 7);
     }
 
@@ -240,7 +240,7 @@ private Q_SLOTS:
         frmMode& f = ecran();
         choose(f, QStringLiteral("Suède"));
         QCOMPARE(rt::Application::instance()->endedStatus(), std::optional<int>(1));
-        QCOMPARE(f.FXMode->Caption(), frmMode::Paragraphe(QStringLiteral("Suède")));
+        QVERIFY(f.FXMode->Caption().startsWith(QStringLiteral("Les costumes traditionnels changent")));
     }
 };
 

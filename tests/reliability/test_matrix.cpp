@@ -3,7 +3,15 @@
 // read it. Either the program stops as it must (one French box naming the
 // file, status 1) or, for the files it can do without, the screen goes on and
 // still answers the child.
+//
+// The same files replaced by what a broken copy, a network share or a prank
+// leaves (a pipe, a device, a folder, a sparse file of gigabytes, a text of
+// one endless field, a tune of a million events): the same two outcomes, with
+// the reason in the box, and each case within a memory ceiling. A case that
+// hangs is caught by a watchdog, which ends the test naming it.
 #include "Screens.h"
+#include "anthem/BoutonBascule.h"
+#include "anthem/frmMusic.h"
 #include "controls/FXShape.h"
 #include "controls/FXSnd.h"
 #include "controls/FXVid.h"
@@ -29,7 +37,18 @@
 #include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QtEndian>
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <functional>
+#include <map>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 using namespace Module1;
@@ -44,7 +63,7 @@ enum class Outcome {
 
 // Menu hot spots.
 constexpr int kParlement = 0, kPolitique = 1, kPuzzle = 2, kEuro = 3, kEcole = 4, kEtat = 5, kMode = 6, kUnion = 7,
-              kTable = 9, kQuiz = 10, kPhysique = 11, kMenuOnly = -1;
+              kMusic = 8, kTable = 9, kQuiz = 10, kPhysique = 11, kMenuOnly = -1;
 
 // Pictures and texts the screen cannot do without stop it whatever the damage;
 // a sound, a clip, a tune, coins or a dish is skipped.
@@ -97,6 +116,10 @@ std::vector<Case> cases()
         const QString f = QStringLiteral("\\Media\\son%1.wav").arg(n);
         v.push_back({f, f, kMenuOnly, none, S, G, G});
     }
+
+    // The about box reads its text as it loads; half of it is still one field.
+    v.push_back({"Apropos.txt", "\\Data\\Apropos.txt", kMenuOnly, [] { rt::runHandler([] { rt::frm<frmAbout>(); }); },
+                 S, S, G});
 
     v.push_back({"Parlement.txt", "\\Data\\Parlement.txt", kParlement, none, S, S, S});
     v.push_back({"Union.txt", "\\Data\\Union.txt", kUnion, none, S, G, S});
@@ -196,6 +219,17 @@ std::vector<Case> cases()
                      [i] { clickButton(rt::frm<frmMode>().Bouton, i); }, S, S, S});
     }
 
+    // Anthem: its pictures and five texts at load, the anthem on its button.
+    for (const char* f : {"\\Media\\Fondmusic.gif", "\\Media\\Fondmusic1.gif"})
+        v.push_back({QString::fromUtf8(f), QString::fromUtf8(f), kMusic, none, S, S, S});
+    v.push_back({"Hymne.txt", "\\Data\\Hymne.txt", kMusic, none, S, S, S});
+    v.push_back({"Hymne.wav", "\\Media\\Hymne.wav", kMusic,
+                 [] {
+                     BoutonBascule* b = rt::frm<frmMusic>().Check1;
+                     click(b, QPointF(b->width() / 2.0, b->height() / 2.0));
+                 },
+                 G, G, G});
+
     // Table: its text and frame at load, a dish on each button.
     v.push_back({"Table.txt", "\\Data\\Table.txt", kTable, none, S, S, G});
     v.push_back({"Table1.gif", "\\Table\\Table1.gif", kTable, none, S, S, S});
@@ -210,6 +244,173 @@ std::vector<Case> cases()
     return v;
 }
 
+// What lies in the folder instead of the file.
+enum class Hostile {
+    Fifo,        // a named pipe no one writes to: opening it to read would wait for good
+    Device,      // a link to /dev/zero: reads never end
+    Endless,     // a link to /dev/urandom: reads never end, and never make sense
+    Folder,      // a folder of that name
+    Sparse,      // a regular file of 8 GB, sparse: nothing on the disk
+    HugeField,   // a text of one field of 3 MB, within a text file's size
+    ManyEvents,  // a MIDI tune of 1.2 million events, within a tune's size
+};
+const std::vector<std::pair<Hostile, const char*>> kHostile = {
+    {Hostile::Fifo, "fifo"},
+    {Hostile::Device, "device"},
+    {Hostile::Endless, "endless"},
+    {Hostile::Folder, "folder"},
+    {Hostile::Sparse, "sparse 8 GB"},
+    {Hostile::HugeField, "one huge field"},
+    {Hostile::ManyEvents, "1.2 M events"},
+};
+
+bool isFieldText(const QString& file)
+{
+    return file.endsWith(QStringLiteral(".txt")) && !file.endsWith(QStringLiteral("Quiz.txt"));
+}
+bool isMidi(const QString& file) { return file.endsWith(QStringLiteral(".mid")); }
+
+bool applies(Hostile h, const QString& file)
+{
+    if (h == Hostile::HugeField)
+        return isFieldText(file);
+    if (h == Hostile::ManyEvents)
+        return isMidi(file);
+    return true;
+}
+
+// A format-0 tune of n note events at the same tick, running status: three bytes each.
+QByteArray manyEventTune(int n)
+{
+    QByteArray track;
+    track.reserve(qsizetype(n) * 3 + 8);
+    track.append("\x00\x90\x3C\x40", 4);
+    for (int i = 1; i < n; ++i)
+        track.append(i % 2 ? QByteArray("\x00\x3C\x00", 3) : QByteArray("\x00\x3C\x40", 3));
+    track.append("\x00\xFF\x2F\x00", 4);
+    QByteArray tune("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60MTrk", 18);
+    char len[4];
+    qToBigEndian<quint32>(quint32(track.size()), len);
+    tune.append(len, 4);
+    return tune + track;
+}
+
+// Puts the hostile thing where the file was (the file is already gone).
+bool plant(Hostile h, const QString& disk)
+{
+    const QByteArray native = QFile::encodeName(disk);
+    switch (h) {
+    case Hostile::Fifo:
+        return ::mkfifo(native.constData(), 0600) == 0;
+    case Hostile::Device:
+        return QFile::link(QStringLiteral("/dev/zero"), disk);
+    case Hostile::Endless:
+        return QFile::link(QStringLiteral("/dev/urandom"), disk);
+    case Hostile::Folder:
+        return QDir().mkdir(disk);
+    case Hostile::Sparse: {
+        QFile f(disk);
+        return f.open(QIODevice::WriteOnly) && f.resize(qint64(8) << 30);
+    }
+    case Hostile::HugeField: {
+        QFile f(disk);
+        return f.open(QIODevice::WriteOnly) && f.write(QByteArray(3 << 20, 'x')) == (3 << 20);
+    }
+    case Hostile::ManyEvents: {
+        QFile f(disk);
+        const QByteArray tune = manyEventTune(1'200'000);
+        return f.open(QIODevice::WriteOnly) && f.write(tune) == tune.size();
+    }
+    }
+    return false;
+}
+
+// The reason the box must give.
+QString reason(Hostile h)
+{
+    switch (h) {
+    case Hostile::Sparse:
+        return QStringLiteral("fichier trop grand");
+    case Hostile::HugeField:
+        return QStringLiteral("champ trop long");
+    default:
+        return QStringLiteral("ce n'est pas un fichier");
+    }
+}
+
+// A figure of the process's memory (VmHWM: the peak since the last reset,
+// VmRSS: now), in MB.
+double memoryMb(const char* field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+double peakRssMb() { return memoryMb("VmHWM"); }
+// Starts the peak over from the memory in use now.
+void resetPeakRss()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+// Ends the test, naming the case, when a case has not finished in time: a
+// hang shows as a failure of that case, not as a silent stop of the matrix.
+class Watchdog {
+public:
+    Watchdog()
+        : thread_([this] {
+              std::unique_lock lock(mutex_);
+              while (!quit_) {
+                  if (armed_ && std::chrono::steady_clock::now() > deadline_) {
+                      std::fprintf(stderr, "FAIL!  : the case « %s » hangs (no end after %d s)\n", name_.c_str(),
+                                   kLimitSeconds);
+                      std::fflush(stderr);
+                      std::_Exit(3);
+                  }
+                  wake_.wait_for(lock, std::chrono::milliseconds(200));
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            quit_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    void arm(const QString& name)
+    {
+        std::lock_guard lock(mutex_);
+        name_ = name.toStdString();
+        deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(kLimitSeconds);
+        armed_ = true;
+    }
+    void disarm()
+    {
+        std::lock_guard lock(mutex_);
+        armed_ = false;
+    }
+
+private:
+    // Far beyond any case's time: only a case that never ends gets there.
+    static constexpr int kLimitSeconds = 60;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool quit_ = false, armed_ = false;
+    std::string name_;
+    std::chrono::steady_clock::time_point deadline_;
+    std::thread thread_;
+};
 }
 
 class TestMatrix : public QObject {
@@ -217,6 +418,18 @@ class TestMatrix : public QObject {
     QTemporaryDir dir_;
     std::vector<Case> cases_;
     QStringList boxes_;
+    Watchdog watchdog_;
+    // Each hostile case's memory, from what the test holds at its start.
+    static constexpr double kPeakCeilingMb = 300;
+    struct Figures {
+        int stops = 0, goesOn = 0;
+        qint64 slowestMs = 0;
+        QString slowest;
+        double peakMb = 0;
+        QString heaviest;
+        double mostGrowthMb = 0;  // the peak above what the case started with
+    };
+    std::map<Hostile, Figures> figures_;
 
     bool ended() const { return bool(rt::Application::instance()->endedStatus()); }
 
@@ -228,6 +441,53 @@ class TestMatrix : public QObject {
         const qint64 limit = untilEnd ? 20000 : 100;
         while (!ended() && t.elapsed() < limit)
             QTest::qWait(10);
+    }
+
+    // Opens the case's screen from the menu, makes it read its file, and
+    // checks the outcome: the box naming the file (and giving why, when
+    // given), or the screen still there and answering. Returns the time from
+    // the opening to the end of the program, or to the screen having read
+    // its file and settled, in milliseconds.
+    qint64 openAndCheck(const Case& c, Outcome expected, const QString& why)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        rt::runHandler([] { rt::frm<frmSommaire>().Show(); });
+        if (c.screen != kMenuOnly && !ended()) {
+            rt::runHandler([&c] { Ecrans::OuvrirEcran(c.screen); });
+            if (!ended()) {
+                [&] { QVERIFY2(shown(c.screen) && shown(c.screen)->isVisible(), "the screen did not open"); }();
+                if (QTest::currentTestFailed())
+                    return clock.elapsed();
+            }
+        }
+        if (!ended())
+            c.act();
+        settle(expected == Outcome::Stops);
+        const qint64 took = clock.elapsed();
+
+        const QString name = c.file.mid(c.file.lastIndexOf(u'\\') + 1);
+        [&] {
+            if (expected == Outcome::Stops) {
+                QCOMPARE(rt::Application::instance()->endedStatus(), std::optional<int>(1));
+                QCOMPARE(boxes_.size(), 1);
+                QVERIFY2(boxes_[0].startsWith(QStringLiteral("Erreur d'exécution")), qPrintable(boxes_[0]));
+                QVERIFY2(boxes_[0].contains(name), qPrintable(boxes_[0]));
+                if (!why.isEmpty())
+                    QVERIFY2(boxes_[0].contains(why), qPrintable(boxes_[0]));
+            } else {
+                QVERIFY2(!ended(), qPrintable(boxes_.join(u'|')));
+                QVERIFY2(boxes_.isEmpty(), qPrintable(boxes_.join(u'|')));
+                QWidget* w = shown(c.screen);
+                QVERIFY(w && w->isVisible());
+                // Still answering: the same interaction once more, and a paint.
+                c.act();
+                settle(false);
+                QVERIFY2(!ended(), qPrintable(boxes_.join(u'|')));
+                QVERIFY(!w->grab().isNull());
+            }
+        }();
+        return took;
     }
 
 private Q_SLOTS:
@@ -246,7 +506,17 @@ private Q_SLOTS:
         cases_ = cases();
     }
 
-    void cleanupTestCase() { rt::setMsgBoxResponder({}); }
+    void cleanupTestCase()
+    {
+        rt::setMsgBoxResponder({});
+        // The figures of the hostile cases, for the record (nothing is timed).
+        for (const auto& [h, tag] : kHostile)
+            if (const auto it = figures_.find(h); it != figures_.end())
+                qInfo("%-15s %3d stop, %3d go on; slowest %4lld ms (%s); peak %5.1f MB (%s), at most %4.1f MB above "
+                      "the case's start",
+                      tag, it->second.stops, it->second.goesOn, it->second.slowestMs, qPrintable(it->second.slowest),
+                      it->second.peakMb, qPrintable(it->second.heaviest), it->second.mostGrowthMb);
+    }
 
     void cleanup()
     {
@@ -298,33 +568,72 @@ private Q_SLOTS:
             file.close();
         }
 
-        rt::runHandler([] { rt::frm<frmSommaire>().Show(); });
-        if (c.screen != kMenuOnly && !ended()) {
-            rt::runHandler([&c] { Ecrans::OuvrirEcran(c.screen); });
-            if (!ended()) {
-                QVERIFY2(shown(c.screen) && shown(c.screen)->isVisible(), "the screen did not open");
-                c.act();
-            }
-        }
-        settle(expected == Outcome::Stops);
+        openAndCheck(c, expected, {});
+    }
 
-        const QString name = c.file.mid(c.file.lastIndexOf(u'\\') + 1);
-        if (expected == Outcome::Stops) {
-            QCOMPARE(rt::Application::instance()->endedStatus(), std::optional<int>(1));
-            QCOMPARE(boxes_.size(), 1);
-            QVERIFY2(boxes_[0].startsWith(QStringLiteral("Erreur d'exécution")), qPrintable(boxes_[0]));
-            QVERIFY2(boxes_[0].contains(name), qPrintable(boxes_[0]));
-        } else {
-            QVERIFY2(!ended(), qPrintable(boxes_.join(u'|')));
-            QVERIFY2(boxes_.isEmpty(), qPrintable(boxes_.join(u'|')));
-            QWidget* w = shown(c.screen);
-            QVERIFY(w && w->isVisible());
-            // Still answering: the same interaction once more, and a paint.
-            c.act();
-            settle(false);
-            QVERIFY2(!ended(), qPrintable(boxes_.join(u'|')));
-            QVERIFY(!w->grab().isNull());
+    void hostileFile_data()
+    {
+        if (qEnvironmentVariable("ORBALIS_MATRIX_PART") == QStringLiteral("damaged"))
+            QSKIP("the hostile files run as a test of their own (reliability_matrix_hostile)");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("hostile");
+        for (int i = 0; i < int(cases_.size()); ++i)
+            for (const auto& [h, tag] : kHostile)
+                if (applies(h, cases_[std::size_t(i)].file))
+                    QTest::addRow("%s %s", qPrintable(cases_[std::size_t(i)].name), tag) << i << int(h);
+    }
+    void hostileFile()
+    {
+        QFETCH(int, index);
+        QFETCH(int, hostile);
+        const Case& c = cases_[std::size_t(index)];
+        const Hostile h = Hostile(hostile);
+        // A text of one endless field stops every screen that reads fields;
+        // the rest are refused at the gate, as a missing file is treated.
+        const Outcome expected = h == Hostile::HugeField ? Outcome::Stops : c.missing;
+
+        const QString disk = rt::resolvePath(Chemin + c.file);
+        QFile file(disk);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(disk));
+        const QByteArray original = file.readAll();
+        file.close();
+        struct PutBack {
+            QString path;
+            QByteArray bytes;
+            ~PutBack()
+            {
+                const QFileInfo there(path);
+                if (there.isDir() && !there.isSymLink())
+                    QDir().rmdir(path);
+                else
+                    QFile::remove(path);
+                QFile f(path);
+                if (f.open(QIODevice::WriteOnly))
+                    f.write(bytes);
+            }
+        } putBack{disk, original};
+        QVERIFY(QFile::remove(disk));
+        QVERIFY2(plant(h, disk), qPrintable(disk));
+
+        watchdog_.arm(QString::fromUtf8(QTest::currentDataTag()));
+        resetPeakRss();
+        const double before = memoryMb("VmRSS");
+        const qint64 took = openAndCheck(c, expected, expected == Outcome::Stops ? reason(h) : QString());
+        const double peak = peakRssMb();
+        watchdog_.disarm();
+
+        Figures& f = figures_[h];
+        ++(expected == Outcome::Stops ? f.stops : f.goesOn);
+        if (took > f.slowestMs) {
+            f.slowestMs = took;
+            f.slowest = QString::fromUtf8(QTest::currentDataTag());
         }
+        if (peak > f.peakMb) {
+            f.peakMb = peak;
+            f.heaviest = QString::fromUtf8(QTest::currentDataTag());
+        }
+        f.mostGrowthMb = std::max(f.mostGrowthMb, peak - before);
+        QVERIFY2(peak > 0 && peak < kPeakCeilingMb, qPrintable(QStringLiteral("peak %1 MB").arg(peak)));
     }
 };
 

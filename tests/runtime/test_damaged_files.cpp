@@ -53,12 +53,12 @@ private Q_SLOTS:
     void pathsStayInTheDataFolder()
     {
         QFETCH(QString, path);
-        const auto e = errorOf([&] { rt::readFileBytes(root_ + path); });
+        const auto e = errorOf([&] { rt::readFileBytes(root_ + path, rt::FileKind::Text); });
         QVERIFY(e);
         QCOMPARE(e->kind(), rt::ErrorKind::FileNotFound);
         QCOMPARE(e->file(), root_ + path);
         QVERIFY(!rt::fileExists(root_ + path));
-        QCOMPARE(rt::readFileBytes(root_ + QStringLiteral("\\Data\\.\\a.txt")), QByteArray("a"));
+        QCOMPARE(rt::readFileBytes(root_ + QStringLiteral("\\Data\\.\\a.txt"), rt::FileKind::Text), QByteArray("a"));
     }
 
     // Qt's reader would show a GIF cut short as far as it goes, black below.

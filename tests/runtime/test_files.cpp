@@ -65,7 +65,7 @@ private Q_SLOTS:
         const QString r = rt::resolvePath(root + QStringLiteral("\\Data\\Absent.txt"));
         QVERIFY(!QFile::exists(r));
         try {
-            rt::readFileBytes(root + QStringLiteral("\\Data\\Absent.txt"));
+            rt::readFileBytes(root + QStringLiteral("\\Data\\Absent.txt"), rt::FileKind::Text);
             QFAIL("no error");
         } catch (const rt::RuntimeError& e) {
             QCOMPARE(e.kind(), rt::ErrorKind::FileNotFound);
@@ -76,7 +76,8 @@ private Q_SLOTS:
 
     void folderIsUnreadable()
     {
-        QVERIFY_THROWS_EXCEPTION(rt::RuntimeError, rt::readFileBytes(root + QStringLiteral("\\Data")));
+        QVERIFY_THROWS_EXCEPTION(rt::RuntimeError,
+                                 rt::readFileBytes(root + QStringLiteral("\\Data"), rt::FileKind::Text));
     }
 
     void appFolderRootRule_data()

@@ -3,6 +3,7 @@
 #include "runtime/Application.h"
 #include "runtime/FieldReader.h"
 #include "runtime/Files.h"
+#include "runtime/Handler.h"
 #include "runtime/MsgBox.h"
 #include "runtime/RuntimeError.h"
 
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <new>
 
 namespace {
 // In the child: answer the first message box that appears by its default
@@ -42,7 +44,8 @@ int child(int argc, char** argv, const QString& mode)
     rt::Application app(argc, argv);
     answerBoxes();
     if (mode == QStringLiteral("handler")) {
-        QTimer::singleShot(0, [] { rt::readFileBytes(QStringLiteral("/nonexistent\\Data\\Apropos.txt")); });
+        QTimer::singleShot(
+            0, [] { rt::readFileBytes(QStringLiteral("/nonexistent\\Data\\Apropos.txt"), rt::FileKind::Text); });
     } else if (mode == QStringLiteral("pastend")) {
         QTimer::singleShot(0, [] {
             rt::FieldReader r(QByteArray("un"), QStringLiteral("\\Data\\Court.txt"));
@@ -51,6 +54,11 @@ int child(int argc, char** argv, const QString& mode)
         });
     } else if (mode == QStringLiteral("internal")) {
         QTimer::singleShot(0, [] { throw std::logic_error("boom"); });
+    } else if (mode == QStringLiteral("memory")) {
+        QTimer::singleShot(0, [] { throw std::bad_alloc(); });
+    } else if (mode == QStringLiteral("memoryAtStart")) {
+        // As main runs the start, before the event loop.
+        rt::runHandler([] { throw std::bad_alloc(); });
     } else if (mode == QStringLiteral("question")) {
         QTimer::singleShot(0, [] {
             const int r = rt::MsgBox(QStringLiteral("Tu veux quitter \"Orbalis ?\" ?"),
@@ -108,6 +116,23 @@ private Q_SLOTS:
         const Run r = runChild("internal");
         QCOMPARE(r.status, 1);
         QVERIFY2(r.out.contains(QStringLiteral("erreur interne : boom")), qPrintable(r.out));
+    }
+
+    // Memory run out is the error box, never an abort, before the event
+    // loop as in it.
+    void outOfMemoryIsTheBox_data()
+    {
+        QTest::addColumn<QByteArray>("mode");
+        QTest::newRow("in a handler") << QByteArray("memory");
+        QTest::newRow("at start") << QByteArray("memoryAtStart");
+    }
+    void outOfMemoryIsTheBox()
+    {
+        QFETCH(QByteArray, mode);
+        const Run r = runChild(mode.constData());
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.out.contains(QStringLiteral("text=[Erreur d'exécution\u00a0: mémoire insuffisante")),
+                 qPrintable(r.out));
     }
 
     void questionBoxInFrenchWithNoAsDefault()

@@ -97,7 +97,7 @@ private Q_SLOTS:
     void eachSpotCoversItsPicture_data()
     {
         QTest::addColumn<int>("spot");
-        for (int i = 0; i < int(app::ecrans().size()); ++i)
+        for (int i = 0; i < map.count(); ++i)
             QTest::addRow("%d", i) << i;
     }
     void eachSpotCoversItsPicture()
@@ -138,7 +138,8 @@ private Q_SLOTS:
     void soundsAreShortSoftAndDistinct()
     {
         QFETCH(int, number);
-        const QByteArray bytes = rt::readFileBytes(kData + QStringLiteral("\\Media\\son%1.wav").arg(number));
+        const QByteArray bytes =
+            rt::readFileBytes(kData + QStringLiteral("\\Media\\son%1.wav").arg(number), rt::FileKind::Wave);
         const Pcm w = readWav(bytes);
         QCOMPARE(w.format, 1);
         QCOMPARE(w.bits, 16);
@@ -161,7 +162,8 @@ private Q_SLOTS:
         // Unlike every other interface sound.
         for (int other = 1; other <= 6; ++other)
             if (other != number)
-                QVERIFY(rt::readFileBytes(kData + QStringLiteral("\\Media\\son%1.wav").arg(other)) != bytes);
+                QVERIFY(rt::readFileBytes(kData + QStringLiteral("\\Media\\son%1.wav").arg(other),
+                                          rt::FileKind::Wave) != bytes);
     }
 };
 

@@ -47,7 +47,7 @@ double meanDifference(const QImage& a, const QImage& b, int step)
     return n ? sum / n : 0;
 }
 
-VirtualScreen::VirtualScreen() = default;
+VirtualScreen::VirtualScreen(QSize size) : size_(size) { }
 
 VirtualScreen::~VirtualScreen() { stop(); }
 
@@ -64,10 +64,10 @@ bool VirtualScreen::start()
     if (!writeAuthority(authFile))
         return false;
     server_.setStandardErrorFile(QProcess::nullDevice());
-    server_.start(QStringLiteral("Xvfb"),
-                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-auth"), authFile,
-                   QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                   QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-auth"),
+                                           authFile, QStringLiteral("-screen"), QStringLiteral("0"),
+                                           QStringLiteral("%1x%2x24").arg(size_.width()).arg(size_.height()),
+                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!server_.waitForStarted(10000))
         return false;
     QByteArray number;

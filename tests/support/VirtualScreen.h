@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -44,7 +45,8 @@ double meanDifference(const QImage& a, const QImage& b, int step = 2);
 
 class VirtualScreen {
 public:
-    VirtualScreen();
+    // size: the screen's size in pixels.
+    explicit VirtualScreen(QSize size = QSize(1024, 768));
     ~VirtualScreen();
     VirtualScreen(const VirtualScreen&) = delete;
     VirtualScreen& operator=(const VirtualScreen&) = delete;
@@ -104,6 +106,7 @@ public:
 private:
     static bool writeAuthority(const QString& path);
 
+    QSize size_;
     QTemporaryDir auth_;
     QProcess server_;
     QString display_;

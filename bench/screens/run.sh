@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Screen-opening benchmark: each screen of the menu opened in the program,
+# beside a bare second window, on a virtual X screen of its own.
+# Usage: bench/screens/run.sh [build folder] [WIDTHxHEIGHT] [Google Benchmark options...]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${1:-$root/build}
+size=${2:-1024x768}
+shift 2 || shift $# || true
+cmake --build "$build" --target bench_screens
+export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+exec xvfb-run -a -s "-screen 0 ${size}x24 -nolisten tcp" "$build/bench/bench_screens" "$@"
