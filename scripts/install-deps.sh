@@ -12,7 +12,7 @@ PKGS=(
   libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick sox openbox
   python3-pyatspi dbus-x11 at-spi2-core
-  fluidsynth fluid-soundfont-gm abcmidi espeak-ng ffmpeg
+  fluidsynth fluid-soundfont-gm abcmidi espeak-ng libespeak-ng-dev ffmpeg
   clang-format clang libclang-rt-14-dev
   appstream desktop-file-utils file man-db lintian
 )

@@ -71,6 +71,21 @@ function retour() {
   writePng('src/controls/images/retour.png', svgDoc(TB_W, TB_H, face('#1f4fbf', '#0a2a8a') + arrow), TB_W, TB_H);
 }
 
+// The speaker button beside the texts, 24 x 24: a loudspeaker on the euro
+// bar's blue face, its sound waves white at rest and gold while it reads.
+function ecouter() {
+  const draw = (waves, fill, dark) => {
+    const id = `e${fill.slice(1)}`;
+    const face = `<defs><linearGradient id="${id}" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffffff" stop-opacity="0.5"/><stop offset="0.5" stop-color="#ffffff" stop-opacity="0"/></linearGradient></defs>` +
+      rect(0.75, 0.75, 22.5, 22.5, { r: 5, fill, stroke: dark, sw: 1.5 }) + rect(1.5, 1.5, 21, 10.5, { r: 4.5, fill: `url(#${id})` });
+    const speaker = `<path d="M4.5 9.2 L8 9.2 L12.5 5 L12.5 19 L8 14.8 L4.5 14.8 Z" fill="#ffffff" stroke="${dark}" stroke-width="0.8" stroke-linejoin="round"/>`;
+    const arc = (r, w) => `<path d="M${(12.5 + r * 0.5).toFixed(2)} ${(12 - r * 0.87).toFixed(2)} A${r} ${r} 0 0 1 ${(12.5 + r * 0.5).toFixed(2)} ${(12 + r * 0.87).toFixed(2)}" fill="none" stroke="${waves}" stroke-width="${w}" stroke-linecap="round"/>`;
+    return face + speaker + arc(4, 1.8) + arc(7.5, 1.8);
+  };
+  writePng('src/controls/images/ecouter.png', svgDoc(24, 24, draw('#ffffff', '#1f4fbf', '#0a2a8a')), 24, 24);
+  writePng('src/controls/images/ecouter_lecture.png', svgDoc(24, 24, draw('#ffd21f', '#0a2a8a', '#061a5c')), 24, 24);
+}
+
 // The identity sheet's music icon, 32 x 32: a note on a round blue button.
 function musique() {
   const body = circle(16, 16, 15, { fill: '#ffd21f', stroke: '#1f4fbf', sw: 2 }) + note(7.5, 7.5, 17, '#1f4fbf');
@@ -198,6 +213,7 @@ export function generateResources() {
   euroButtons();
   retour();
   musique();
+  ecouter();
   pointeur();
   anthemToggle();
   tiles();

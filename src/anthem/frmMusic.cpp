@@ -1,6 +1,7 @@
 #include "anthem/frmMusic.h"
 
 #include "anthem/BoutonBascule.h"
+#include "controls/BoutonEcouter.h"
 #include "controls/FXLabel.h"
 #include "controls/FXShape.h"
 #include "controls/FXSnd.h"
@@ -74,6 +75,7 @@ frmMusic::frmMusic()
     // The wheel over the words turns the scroll bar beside them.
     FXLabel1->installEventFilter(this);
 
+    auto* ecouter = new BoutonEcouter(this, 604, 449, FXLabel1);  // the part of the words shown
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setAccessibleName(QStringLiteral("Défilement des paroles"));
     rt::placeTw(VScroll1, enTwips(603), enTwips(54), enTwips(23), enTwips(393));
@@ -81,6 +83,7 @@ frmMusic::frmMusic()
     VScroll1->setSingleStep(10);
     VScroll1->setPageStep(100);
     VScroll1->setValue(0);
+    ecouter->suivreAvec(VScroll1);
 
     Timer1 = new FXTimer(this);
     Timer1->setInterval(100);

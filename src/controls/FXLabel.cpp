@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTextLayout>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -49,6 +50,7 @@ FXLabel::~FXLabel() = default;
 void FXLabel::setCaption(const QString& caption)
 {
     caption_ = caption;
+    markStart_ = markLength_ = 0;
     controls::announceTextChange(this);
     if (textEffect_ != TextEffectNone) {
         effectPlaying_ = textEffect_;
@@ -151,6 +153,66 @@ void FXLabel::setHighlight(bool highlight)
 {
     highlight_ = highlight;
     update();
+}
+
+void FXLabel::setMarkedRange(int start, int length)
+{
+    start = std::clamp(start, 0, int(caption_.size()));
+    length = std::clamp(length, 0, int(caption_.size()) - start);
+    if (start == markStart_ && length == markLength_)
+        return;
+    markStart_ = start;
+    markLength_ = length;
+    update();
+}
+
+QVector<QRectF> FXLabel::markedRects() const { return rangeRects(markStart_, markLength_); }
+
+// The caption laid out as the painter's word-wrapped drawText lays it out
+// (its line breaks as line separators, lines a leading apart), to find where
+// a range of it is drawn.
+QVector<QRectF> FXLabel::rangeRects(int start, int length) const
+{
+    QVector<QRectF> rects;
+    if (length <= 0 || caption_.isEmpty())
+        return rects;
+    // Offsets of the caption in the drawn text, whose CRLF are single breaks.
+    auto drawnOffset = [this](int at) {
+        int removed = 0;
+        for (int i = 0; i < at && i < caption_.size(); ++i)
+            if (caption_[i] == u'\r' && i + 1 < caption_.size() && caption_[i + 1] == u'\n')
+                ++removed;
+        return at - removed;
+    };
+    QString text = controls::normalizeLineBreaks(caption_);
+    text.replace(u'\n', QChar::LineSeparator);
+    const QFont font = fontSpec_.toFont();
+    const int m = controls::kTextMargin;
+    const QRectF box(m, m + scrollOffset_, std::max(1, width() - 2 * m), kTallText);
+    QTextLayout layout(text, font);
+    QTextOption option(alignment_);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const qreal leading = QFontMetricsF(font).leading();
+    qreal height = -leading;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(box.width());
+        height += leading;
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    const int a = drawnOffset(start), b = drawnOffset(start + length);
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const int from = std::max(a, line.textStart()), to = std::min(b, line.textStart() + line.textLength());
+        if (from >= to)
+            continue;
+        const qreal x1 = line.cursorToX(from), x2 = line.cursorToX(to);
+        rects.append(QRectF(box.x() + std::min(x1, x2) - 1, box.y() + line.y(), std::abs(x2 - x1) + 2, line.height()));
+    }
+    return rects;
 }
 
 // ---------------------------------------------------------------- animation
@@ -386,6 +448,16 @@ void FXLabel::paintText(QPainter& p, double progress) const
     }
 
     p.setOpacity(opacity);
+    if (markLength_ > 0) {
+        // The word being read, as a highlighter pen marks it.
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 226, 64, 200));
+        for (const QRectF& r : rangeRects(markStart_, markLength_))
+            p.drawRoundedRect(r, 3, 3);
+        p.restore();
+    }
     if (textStyle_ == TextStylePlain) {
         p.setPen(rt::toQColor(foreColor_));
         p.drawText(b.box, flags, text);

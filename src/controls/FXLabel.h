@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 #include <QTimer>
+#include <QVector>
 #include <QWidget>
 
 // A text area with a background picture, text effects, an animation and
@@ -107,6 +108,16 @@ public:
     bool Highlight() const { return highlight_; }
     void setHighlight(bool highlight);
 
+    // The word being read aloud: characters [start, start + length) of the
+    // caption drawn on a highlighter's yellow; a length of 0 clears it. A new
+    // caption clears it too.
+    void setMarkedRange(int start, int length);
+    int markedStart() const { return markStart_; }
+    int markedLength() const { return markLength_; }
+    // Where those characters are drawn, in the label's pixels (one rectangle
+    // a line); empty when nothing is marked.
+    QVector<QRectF> markedRects() const;
+
     bool Animated() const { return animated_; }
     void setAnimated(bool animated);
     // 0 a fade-in rising into place; 1 a slide from the left; 2 a slide from
@@ -150,6 +161,7 @@ private:
     void tick();
     void ensureTicking();
     void paintText(QPainter& p, double progress) const;
+    QVector<QRectF> rangeRects(int start, int length) const;
 
     int index_ = -1;
     QString caption_;
@@ -163,6 +175,8 @@ private:
     rt::Integer textEffect_ = 0;
     rt::Long textStyle_ = 0;
     bool highlight_ = false;
+
+    int markStart_ = 0, markLength_ = 0;
 
     bool animated_ = false;
     rt::Integer animationStyle_ = 0;

@@ -1,5 +1,6 @@
 #include "euro/frmEuro.h"
 
+#include "controls/BoutonEcouter.h"
 #include "controls/FXLabel.h"
 #include "controls/FXShape.h"
 #include "controls/FXSnd.h"
@@ -109,6 +110,8 @@ frmEuro::frmEuro()
     FXLabel1->setForeColor(65535);  // yellow, on the window's blue
     FXLabel1->setCaption(QStringLiteral("Bloc-notes"));
 
+    // The problem, then its solution when it is shown; in the corner the short texts leave free.
+    new BoutonEcouter(this, 446, 452, FXEnonce);
     Text1 = new QPlainTextEdit(this);
 
     Text1->setAccessibleName(QStringLiteral("Bloc-notes"));

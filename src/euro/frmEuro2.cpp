@@ -1,5 +1,6 @@
 #include "euro/frmEuro2.h"
 
+#include "controls/BoutonEcouter.h"
 #include "controls/FXLabel.h"
 #include "runtime/Application.h"
 #include "runtime/Files.h"
@@ -30,6 +31,7 @@ frmEuro2::frmEuro2()
     FXLabel1->setAnimationLoop(true);
     FXLabel1->setAnimationHold(true);
     FXLabel1->setAnimated(true);
+    auto* ecouter = new BoutonEcouter(this, 560, 444, FXLabel1);  // beside the return button
     FXLabel1->setVisible(false);
 
     VScroll1 = new QScrollBar(Qt::Vertical, this);
@@ -40,6 +42,7 @@ frmEuro2::frmEuro2()
     VScroll1->setSingleStep(10);
     VScroll1->setPageStep(100);
     VScroll1->setValue(0);
+    ecouter->suivreAvec(VScroll1);
 
     Command1 = new QPushButton(QStringLiteral(">>"), this);
     Command1->setAccessibleName(QStringLiteral("Fermer le texte"));

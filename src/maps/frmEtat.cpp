@@ -1,5 +1,6 @@
 #include "maps/frmEtat.h"
 
+#include "controls/BoutonEcouter.h"
 #include "controls/FXShape.h"
 #include "controls/FXSnd.h"
 #include "controls/FXVid.h"
@@ -128,6 +129,22 @@ frmEtat::frmEtat()
             if (box && label->geometry().intersects(box->geometry()) && box->geometry().top() < label->y())
                 label->move(label->x(), box->geometry().bottom() + 1);
     }
+
+    // The facts, caption by caption: "Capitale : Berlin."
+    auto* ecouter = new BoutonEcouter(this, 116, 56);
+    ecouter->setSource([this] {
+        QVector<BoutonEcouter::Morceau> faits;
+        for (const Ligne& l : kLignes) {
+            const int k = int(&l - kLignes) + 1;
+            const QString valeur = FXFiche[std::size_t(k)]->Caption().trimmed();
+            if (!valeur.isEmpty())
+                faits.append({QString(),
+                              lblFiche[std::size_t(l.legende)]->Caption() + QStringLiteral(" : ") + valeur +
+                                  (valeur.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")),
+                              nullptr, 0, FXFiche[std::size_t(k)]});
+        }
+        return faits;
+    });
 
     cbpays = new QComboBox(this);
     cbpays->setFont(rt::layoutFont(QStringLiteral("Arial"), 10, true));

@@ -1,5 +1,6 @@
 #include "quiz/frmQuiz.h"
 
+#include "controls/BoutonEcouter.h"
 #include "controls/FXShape.h"
 #include "controls/FXSnd.h"
 #include "controls/FXTimer.h"
@@ -48,6 +49,18 @@ frmQuiz::frmQuiz()
     creerReponses();
     creerDrapeaux();
     creerSolution();
+
+    // The question, then its three answers.
+    auto* ecouter = new BoutonEcouter(this, 116, 150);
+    ecouter->setSource([this] {
+        QVector<BoutonEcouter::Morceau> lu{{QString(), lblquestion->Caption().trimmed(), nullptr, 0, lblquestion}};
+        for (int i = 0; i < 3; ++i)
+            lu.append({QStringLiteral("Réponse %1 : ").arg(i + 1), LblReponse[i]->Caption().trimmed(), nullptr, 0,
+                       LblReponse[i]});
+        if (lu.front().texte.isEmpty())
+            return QVector<BoutonEcouter::Morceau>();  // no question yet
+        return lu;
+    });
 
     for (int i = 0; i < 4; ++i)
         FXShape1[i]->setVisible(false);

@@ -1,5 +1,6 @@
 #include "readers/frmEcole.h"
 
+#include "controls/BoutonEcouter.h"
 #include "controls/FXLabel.h"
 #include "controls/FXShape.h"
 #include "controls/FXSnd.h"
@@ -42,6 +43,7 @@ frmEcole::frmEcole()
     FXLabel1->setBackPicture(tuile);
     rt::placeTw(FXLabel1, 5955, 390, 120, 6045);
 
+    new BoutonEcouter(this, 560, 440, FXLTexte);  // under the text, beside the return button
     FXShape2 = Lecteurs::boutonRetour(this, 8895, 6540);
     FXSnd1 = new FXSnd(this);
 

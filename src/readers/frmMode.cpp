@@ -1,5 +1,6 @@
 #include "readers/frmMode.h"
 
+#include "controls/BoutonEcouter.h"
 #include "controls/FXLabel.h"
 #include "controls/FXShape.h"
 #include "controls/FXSnd.h"
@@ -141,6 +142,7 @@ frmMode::frmMode()
     rt::placeTw(FXLabel2, 4020, 6240, 5130, 105);
     FXLabel2->setVisible(false);
 
+    new BoutonEcouter(this, 611, 88, FXMode);  // at the text's top right
     Imagemode = new FXShape(this);
     rt::placeTw(Imagemode, 30, 765, 3495, 6435);
     Imagemode->setVisible(false);

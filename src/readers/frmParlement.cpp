@@ -1,5 +1,6 @@
 #include "readers/frmParlement.h"
 
+#include "controls/BoutonEcouter.h"
 #include "controls/FXLabel.h"
 #include "controls/FXShape.h"
 #include "readers/Lecteurs.h"
@@ -88,6 +89,7 @@ frmParlement::frmParlement()
         rt::placeTw(new IconeSujet(this, b), 15, kHauts[i - 1] - 90, 420, 480);
     }
 
+    new BoutonEcouter(this, 440, 116, FXLTexte);  // at the text's top right
     FXShape3 = Lecteurs::boutonRetour(this, 8790, 6480);
     rt::on(FXShape3, &FXShape::Click, this, &frmParlement::FXShape3_Click);
     rt::on(this, &rt::Form::MouseMove, this, &frmParlement::Form_MouseMove);

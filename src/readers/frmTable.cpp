@@ -1,5 +1,6 @@
 #include "readers/frmTable.h"
 
+#include "controls/BoutonEcouter.h"
 #include "controls/FXLabel.h"
 #include "controls/FXShape.h"
 #include "controls/ImageList.h"
@@ -62,6 +63,7 @@ frmTable::frmTable()
     VScroll1->setValue(0);
     rt::placeTw(VScroll1, 9135, 915, 345, 5865);
 
+    (new BoutonEcouter(this, 402, 456, FXLabel1))->suivreAvec(VScroll1);  // under the text
     ImageTable = new FXShape(this);
     ImageTable->setCaption(QStringLiteral("Allemagne"));
     ImageTable->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignBottom);

@@ -1,5 +1,6 @@
 #include "readers/frmUnion.h"
 
+#include "controls/BoutonEcouter.h"
 #include "controls/FXLabel.h"
 #include "controls/FXShape.h"
 #include "readers/Lecteurs.h"
@@ -62,6 +63,7 @@ frmUnion::frmUnion()
     FXLabel1->setBackPicture(tuile);
     rt::placeTw(FXLabel1, 4890, 360, 4530, 195);
 
+    new BoutonEcouter(this, 296, 48, FXLTexte);  // between the topics and the text
     FXShape3 = Lecteurs::boutonRetour(this, 195, 6525, Appui::ApresEvenements);
     FXShape3->setVisible(true);
     rt::on(FXShape3, &FXShape::Click, this, &frmUnion::FXShape3_Click);

@@ -17,6 +17,7 @@ namespace rt::audio {
     X(SDL_AudioStreamPut)                                                                                              \
     X(SDL_AudioStreamGet)                                                                                              \
     X(SDL_AudioStreamFlush)                                                                                            \
+    X(SDL_AudioStreamAvailable)                                                                                        \
     X(SDL_FreeAudioStream)                                                                                             \
     X(SDL_CreateThread)                                                                                                \
     X(SDL_WaitThread)                                                                                                  \
@@ -44,6 +45,8 @@ namespace rt::audio {
     X(Mix_Playing)                                                                                                     \
     X(Mix_PlayingMusic)                                                                                                \
     X(Mix_RegisterEffect)                                                                                              \
+    X(Mix_Volume)                                                                                                      \
+    X(Mix_VolumeMusic)                                                                                                 \
     X(Mix_UnregisterAllEffects)
 
 struct Mixer {

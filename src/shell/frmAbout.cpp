@@ -1,5 +1,6 @@
 #include "shell/frmAbout.h"
 
+#include "controls/BoutonEcouter.h"
 #include "controls/FXLabel.h"
 #include "controls/FXTimer.h"
 #include "controls/Label.h"
@@ -158,6 +159,7 @@ void frmAbout::creerPied()
     Label3->setForeColor(rt::rgb(128, 128, 255));
     Label3->setFont(controls::FontSpec{QStringLiteral("Arial"), 8.25, false, false});
 
+    new BoutonEcouter(this, 324, 398, FXLabel1);  // the credits
     FXLabel2 = new FXLabel(this);
     rt::placeTw(FXLabel2, 255, 5970, 4215, 330);
     FXLabel2->setFont(controls::FontSpec{QStringLiteral("Arial"), 9, true});

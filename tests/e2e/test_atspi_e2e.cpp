@@ -6,7 +6,6 @@
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <functional>
@@ -68,14 +67,7 @@ class TestAtspiE2E : public QObject {
 
     static bool waitUntil(const std::function<bool()>& condition, int timeoutMs = kWait)
     {
-        QElapsedTimer t;
-        t.start();
-        while (!condition()) {
-            if (t.elapsed() > timeoutMs)
-                return false;
-            QTest::qWait(50);
-        }
-        return true;
+        return testsupport::waitUntil(condition, timeoutMs, 50);
     }
 
     std::vector<Node> dump() const
@@ -212,7 +204,12 @@ private Q_SLOTS:
                      return named(d, QStringLiteral("Le Quiz de l'Union"), QStringLiteral("frame"));
                  }),
                  "the quiz did not open");
-        keys({QStringLiteral("Tab"), QStringLiteral("Return")});
+        // The speaker beside the question comes first in reading order, where
+        // the machine has a voice.
+        if (named(d, QStringLiteral("Écouter"), QStringLiteral("push button")))
+            keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Return")});
+        else
+            keys({QStringLiteral("Tab"), QStringLiteral("Return")});
         const Node* window = nullptr;
         QStringList answers;
         QVERIFY2(waitUntil([&] {
@@ -221,7 +218,7 @@ private Q_SLOTS:
                      answers.clear();
                      for (const Node& n : d)
                          if (n.role == QLatin1String("push button") && n.depth == 2 &&
-                             n.name != QLatin1String("Retour au sommaire"))
+                             n.name != QLatin1String("Retour au sommaire") && n.name != QStringLiteral("Écouter"))
                              answers << n.name;
                      return window && answers.size() == 3;
                  }),
