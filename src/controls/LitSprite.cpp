@@ -45,9 +45,10 @@ Sprite draw(const HotSpot& spot, const Scene& scene, bool glow)
         QImage halo = mask;
         boxBlur(halo, px(3));
         boxBlur(halo, px(3));
-        for (int y = 0; y < halo.height(); ++y) {
+        const int w = halo.width(), hh = halo.height();
+        for (int y = 0; y < hh; ++y) {
             uchar* h = halo.scanLine(y);
-            for (int x = 0; x < halo.width(); ++x)
+            for (int x = 0; x < w; ++x)
                 h[x] = uchar(std::min(255, h[x] * 2));
         }
         paintThrough(out, halo, kYellow, 190);
@@ -79,10 +80,11 @@ Sprite draw(const HotSpot& spot, const Scene& scene, bool glow)
     if (glow || highlight.isNull()) {
         const QImage inner = eroded(mask, glow ? px(1) : px(2));
         QImage edge = mask;
-        for (int y = 0; y < edge.height(); ++y) {
+        const int w = edge.width(), h = edge.height();
+        for (int y = 0; y < h; ++y) {
             uchar* e = edge.scanLine(y);
             const uchar* in = inner.constScanLine(y);
-            for (int x = 0; x < edge.width(); ++x)
+            for (int x = 0; x < w; ++x)
                 e[x] = uchar(std::max(0, e[x] - in[x]));
         }
         if (glow)
