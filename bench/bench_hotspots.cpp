@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QThread>
 #include <benchmark/benchmark.h>
 
 #include "BuildSettings.h"
@@ -174,6 +175,41 @@ void BM_MenuTileLight(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MenuTileLight)->Arg(1)->Arg(0)->ArgName("first")->Unit(benchmark::kMicrosecond);
+
+// The same first light as the menu has it: its tiles drawn ahead on their
+// thread after the layer's first paint (with both effects, as the menu asks;
+// at a scale of 1 nothing is drawn ahead, and this is the first light above).
+void BM_MenuTileFirstLightAhead(benchmark::State& state)
+{
+    const QString data = QStringLiteral(ORBALIS_SOURCE_DIR "/data");
+    const controls::HotSpotMap map = controls::HotSpotMap::load(data + QStringLiteral("/Hspot/Hspot.HSP"));
+    FXShape layer;
+    layer.resize(map.size());
+    layer.setHotSpotMap(map);
+    layer.setPicture(rt::loadPicture(data + QStringLiteral("/Sommaire/sommaire2.gif")));
+    layer.setLitAhead({FXShape::HotSpotEffectPlain, FXShape::HotSpotEffectGlow});
+    layer.setHotSpotEffect(20);
+    QImage target = targetFor(layer);
+    int lit = 0;
+    int ahead = 0;
+    for (auto _ : state) {
+        if (lit % map.count() == 0) {
+            state.PauseTiming();
+            layer.setHotSpotMap(map);  // forgets the spots drawn
+            layer.setHotSpotLit(rt::Integer(map.count()));
+            layer.render(&target);  // the first paint, nothing lit: the drawing ahead starts
+            while (!layer.litAheadFinished())
+                QThread::usleep(200);
+            ahead += layer.litSpotsReadyAhead();
+            state.ResumeTiming();
+        }
+        layer.setHotSpotLit(rt::Integer(lit++ % map.count()));
+        layer.render(&target);
+        benchmark::ClobberMemory();
+    }
+    state.counters["ready_ahead"] = benchmark::Counter(double(ahead) / double((lit + map.count() - 1) / map.count()));
+}
+BENCHMARK(BM_MenuTileFirstLightAhead)->Unit(benchmark::kMicrosecond);
 
 // A damaged or hostile map: two spots of long combs lit in turn, each spot
 // lit for the first time (its lit picture drawn afresh every iteration).

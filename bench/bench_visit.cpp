@@ -248,7 +248,7 @@ private:
         return true;
     }
 
-    void click(QPoint p) { x_.clickAt(p, 150); }
+    void click(QPoint p) { x_.clickAt(p); }
     void open(int h)
     {
         x_.pointer(tiles_[std::size_t(h)] - QPoint(6, 0));

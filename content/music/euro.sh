@@ -3,7 +3,8 @@
 # spoken by espeak-ng's French voice, one line from the start of each bar of
 # the tune euro/Euro.abc (rendered by FluidSynth), mixed at 22050 Hz mono.
 # Usage: euro.sh <content/music folder> <work folder> <output .wav>
-# Called by generate.sh, which checks the tools.
+# Called by generate.sh, which checks the tools and gives them a HOME, a
+# locale and a FluidSynth settings file of their own (FLUIDSYNTH_CONF).
 set -euo pipefail
 here=$1
 tmp=$2
@@ -14,7 +15,7 @@ bar=57522             # samples in a bar: 4 beats at 92 a minute, 2.6087 s
 longest=2.45          # seconds a line may take; longer ones are spoken faster
 
 abc2midi "$here/euro/Euro.abc" -o "$tmp/euro.mid" >/dev/null
-fluidsynth -ni -q -r 44100 -O s16 -T wav -F "$tmp/euro_bed44.wav" "$SF2" "$tmp/euro.mid" >/dev/null
+fluidsynth -ni -q -f "$FLUIDSYNTH_CONF" -r 44100 -O s16 -T wav -F "$tmp/euro_bed44.wav" "$SF2" "$tmp/euro.mid" >/dev/null
 sox -D "$tmp/euro_bed44.wav" -r $rate -c 1 -b 16 "$tmp/euro_bed.wav" gain -n -6
 
 slots=()

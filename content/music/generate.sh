@@ -6,10 +6,21 @@
 # Usage: content/music/generate.sh [-o data folder] [-b build folder] [part ...]
 #   (GEN_BELL=<gen_bell executable> skips building it)
 #   parts: hymne sons fiche mode euro (default: all)
-# Every tool is run so that it gives the same bytes on every run: abc2midi
-# writes no date, FluidSynth renders faster than real time from the MIDI file
-# alone (its dither table is fixed), sox runs with -D (no dither), espeak-ng
-# has no randomness.
+# Every tool is run so that it gives the same bytes on every run and on every
+# machine: abc2midi writes no date, FluidSynth renders faster than real time
+# from the MIDI file alone (its dither table is fixed), sox runs with -D (no
+# dither), espeak-ng draws only its breath noise at random (see below).
+# None of them may read the user's own settings: FluidSynth sources
+# ~/.fluidsynth or /etc/fluidsynth.conf (an empty file is given instead),
+# espeak-ng prefers ~/espeak-ng-data or $ESPEAK_DATA_PATH to the system's
+# voices, sox takes options from $SOX_OPTS; so they run with a HOME of their
+# own, those variables cleared and one locale.
+# espeak-ng also opens a sound server connection even when it writes a file,
+# and the sound library draws on the C library's random numbers, which the
+# French voice's breath noise uses too: on a first run (no ~/.config/pulse
+# yet, as on a fresh machine) it reseeds them and the song came out different
+# each time. PULSE_SERVER names a socket that does not exist, so the library
+# gives up at once, before touching them.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -34,6 +45,13 @@ done
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+mkdir "$tmp/home"
+export HOME=$tmp/home LC_ALL=C.UTF-8
+unset SOX_OPTS ESPEAK_DATA_PATH XDG_CONFIG_HOME XDG_RUNTIME_DIR
+export PULSE_SERVER=unix:$tmp/no-sound-server
+# The settings file FluidSynth reads instead of the user's or the system's.
+export FLUIDSYNTH_CONF=$tmp/fluidsynth.conf
+: >"$FLUIDSYNTH_CONF"
 
 # abc2midi <score.abc> <file.mid>: quiet unless it fails.
 midi() {
@@ -43,7 +61,7 @@ midi() {
 
 # render <file.mid> <file.wav>: FluidSynth at 44.1 kHz, stereo, 16 bits.
 render() {
-  fluidsynth -ni -q -r 44100 -O s16 -T wav -F "$2" "$SF2" "$1" >/dev/null
+  fluidsynth -ni -q -f "$FLUIDSYNTH_CONF" -r 44100 -O s16 -T wav -F "$2" "$SF2" "$1" >/dev/null
 }
 
 for part in "${parts[@]}"; do

@@ -230,8 +230,11 @@ void FXShape::paintContent(QPainter& p, const QImage& picture) const
 void FXShape::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (transition_)
+    if (transition_) {
         paintTransition(p);
-    else
-        paintContent(p, picture_);
+        return;
+    }
+    paintContent(p, picture_);
+    if (hasMap_ && !litAhead_.empty())
+        startLitAhead();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "controls/HotSpotMap.h"
 #include "controls/LabelFont.h"
+#include "controls/LitSprite.h"
 #include "runtime/Form.h"
 #include "runtime/Keyboard.h"
 #include "runtime/Types.h"
@@ -134,6 +135,15 @@ public:
     // 0 and others a plain highlight.
     rt::Long HotSpotEffect() const { return hotSpotEffect_; }
     void setHotSpotEffect(rt::Long effect);
+    // A design setting: the spots lit with these effects (in this order) are
+    // drawn ahead, on a thread of their own, from the layer's first paint at
+    // a scale of 1.5 or more, so that lighting one the first time only copies
+    // it. At a scale of 1 a spot is drawn at once when first lit.
+    void setLitAhead(std::vector<rt::Long> effects);
+    // How many spots drawn ahead wait to be lit (for the tests and benchmarks).
+    int litSpotsReadyAhead() const;
+    // Whether the drawing ahead has nothing more to do (or never started).
+    bool litAheadFinished() const;
 
     // Button: true from a mouse press on the control until its MouseUp
     // handlers have returned.
@@ -184,12 +194,10 @@ private:
     QImage renderContent(const QImage& picture) const;
     void paintContent(QPainter& p, const QImage& picture) const;
     void paintHotSpot(QPainter& p, const QImage& highlight) const;
-    struct LitSprite {
-        QImage image;  // the spot lit, its glow included, in device pixels
-        QPointF at;    // where its top left corner goes, in widget pixels
-        bool drawn = false;
-    };
-    LitSprite drawLitSpot(int index, const QImage& highlight) const;
+    using LitSprite = controls::litspot::Sprite;
+    controls::litspot::Scene litScene(const QImage& highlight) const;
+    void keepSpritesFor(const QImage& highlight) const;  // forgets the spots drawn for another picture or size
+    void startLitAhead() const;
     void paintButton(QPainter& p) const;
     void paintBox(QPainter& p) const;
     void paintCaption(QPainter& p) const;
@@ -224,6 +232,9 @@ private:
     };
     mutable SpriteKey spritesKey_;
     mutable std::map<rt::Long, std::vector<LitSprite>> sprites_;  // by effect, each spot as drawn when first lit
+    std::vector<rt::Long> litAhead_;                              // the effects drawn ahead, in turn
+    mutable std::unique_ptr<controls::litspot::Ahead> ahead_;     // for spritesKey_
+    mutable bool aheadStarted_ = false;                           // for spritesKey_
     rt::Integer hotSpotHit_ = -1;
     rt::Integer hotSpotLit_ = -1;
     rt::Long hotSpotEffect_ = 0;

@@ -95,12 +95,16 @@ void boxBlur(QImage& mask, int r)
     const int h = mask.height();
     std::vector<int> line(std::size_t(std::max(w, h)));
     const int n = 2 * r + 1;
+    // sum / n for every sum a window can hold, looked up rather than divided.
+    std::vector<uchar> byN(std::size_t(255 * n + 1));
+    for (std::size_t s = 0; s < byN.size(); ++s)
+        byN[s] = uchar(int(s) / n);
     auto blurLine = [&](auto at, int length) {
         int sum = 0;
         for (int i = -r; i <= r; ++i)
             sum += i >= 0 && i < length ? *at(i) : 0;
         for (int i = 0; i < length; ++i) {
-            line[std::size_t(i)] = sum / n;
+            line[std::size_t(i)] = byN[std::size_t(sum)];
             const int out = i - r;
             const int in = i + r + 1;
             sum += (in < length ? *at(in) : 0) - (out >= 0 ? *at(out) : 0);
@@ -126,7 +130,7 @@ void boxBlur(QImage& mask, int r)
     for (int y = 0; y < h; ++y) {
         uchar* out = mask.scanLine(y);
         for (int x = 0; x < w; ++x)
-            out[x] = uchar(sum[std::size_t(x)] / n);
+            out[x] = byN[std::size_t(sum[std::size_t(x)])];
         if (const int add = y + r + 1; add < h) {
             const uchar* src = in.constScanLine(add);
             for (int x = 0; x < w; ++x)
@@ -200,23 +204,29 @@ QImage eroded(const QImage& mask, int r)
     return out;
 }
 
+namespace {
+// v / 255 for v in [0, 255 * 255], without a division.
+inline int by255(int v) { return (v + 1 + (v >> 8)) >> 8; }
+}
+
 void paintThrough(QImage& image, const QImage& weight, QColor colour, int alpha)
 {
     const QRgb c = colour.rgb();
+    const int cr = qRed(c), cg = qGreen(c), cb = qBlue(c);
     const int w = image.width();
     const int h = image.height();
     for (int y = 0; y < h; ++y) {
         auto* px = reinterpret_cast<QRgb*>(image.scanLine(y));
         const uchar* wt = weight.constScanLine(y);
         for (int x = 0; x < w; ++x) {
-            const int a = wt[x] * alpha / 255;
+            const int a = by255(wt[x] * alpha);
             if (a == 0)
                 continue;
             const QRgb d = px[x];
             // Source over, premultiplied.
             const int inv = 255 - a;
-            px[x] = qRgba((qRed(c) * a + qRed(d) * inv) / 255, (qGreen(c) * a + qGreen(d) * inv) / 255,
-                          (qBlue(c) * a + qBlue(d) * inv) / 255, a + qAlpha(d) * inv / 255);
+            px[x] = qRgba(by255(cr * a + qRed(d) * inv), by255(cg * a + qGreen(d) * inv),
+                          by255(cb * a + qBlue(d) * inv), a + by255(qAlpha(d) * inv));
         }
     }
 }

@@ -41,6 +41,9 @@ frmSommaire::frmSommaire()
     FXShape1 = new FXShape(this);
     rt::placeTw(FXShape1, 1800, 735, 6225, 5850);
     FXShape1->setHotSpotLit(aucun());
+    // Every tile is lit soon: at random from the first tick, and glowing
+    // under the pointer.
+    FXShape1->setLitAhead({FXShape::HotSpotEffectPlain, FXShape::HotSpotEffectGlow});
 
     FXShape3 = petitBouton(this, "A propos");
     rt::placeTw(FXShape3, 285, 6315, 630, 480);

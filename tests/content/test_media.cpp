@@ -7,6 +7,7 @@
 #include "runtime/Audio.h"
 #include "support/TestMain.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -414,7 +415,26 @@ private Q_SLOTS:
             const QString relative = made.mid(out.path().size() + 1);
             const QByteArray committed = readAll(kData + u'/' + relative);
             QVERIFY2(!committed.isEmpty(), qPrintable(relative + QStringLiteral(" is not committed")));
-            QVERIFY2(readAll(made) == committed, qPrintable(relative + QStringLiteral(" differs when regenerated")));
+            const QByteArray again = readAll(made);
+            if (again != committed) {
+                // Where it differs, and the regenerated file kept beside the
+                // build, so that a difference seen once can be looked into.
+                qsizetype at = 0;
+                while (at < again.size() && at < committed.size() && again[at] == committed[at])
+                    ++at;
+                const QString kept =
+                    qEnvironmentVariable("ORBALIS_BUILD_DIR") + QStringLiteral("/regenerated/") + relative;
+                QDir().mkpath(QFileInfo(kept).path());
+                QFile::remove(kept);
+                QFile::copy(made, kept);
+                QFAIL(qPrintable(QStringLiteral("%1 differs when regenerated: %2 bytes against %3 committed, first "
+                                                "difference at byte %4; the regenerated file is %5")
+                                     .arg(relative)
+                                     .arg(again.size())
+                                     .arg(committed.size())
+                                     .arg(at)
+                                     .arg(kept)));
+            }
             ++compared;
         }
         QVERIFY(compared >= 20);

@@ -1,5 +1,6 @@
 // The committed French text files are exactly what gen_texts makes of their
 // sources, and gen_texts refuses the texts that the program would misread.
+#include "support/Files.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -34,12 +35,7 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using testsupport::writeFile;
 
 QStringList filesUnder(const QString& folder)
 {

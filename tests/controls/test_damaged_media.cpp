@@ -3,6 +3,7 @@
 #include "controls/FXSnd.h"
 #include "controls/FXVid.h"
 #include "runtime/Audio.h"
+#include "support/Files.h"
 #include "support/TestMain.h"
 #include "test_fxvid.h"
 
@@ -17,13 +18,6 @@ class TestDamagedMedia : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
     QString path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
-
-    static void writeFile(const QString& path, const QByteArray& bytes)
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -41,7 +35,7 @@ private Q_SLOTS:
                                 QByteArray("\0\0\0\x0E", 4) + QByteArray("\0\xFF\x51\x03\xFF\xFF\xFF", 7) +
                                 QByteArray("\xFF\xFF\xFF\x7F\xFF\x2F\0", 7);
         QCOMPARE(midi.size(), 36);
-        writeFile(path("long.mid"), midi);
+        testsupport::writeFile(path("long.mid"), midi);
         FXSnd snd;
         snd.setFileName(path("long.mid"));
         QCOMPARE(snd.lengthMs(), std::numeric_limits<rt::Long>::max());

@@ -3,6 +3,7 @@
 #include "runtime/Audio.h"
 #include "runtime/Form.h"
 #include "runtime/SynthSettings.h"
+#include "support/Files.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -113,12 +114,7 @@ QByteArray tuneOfEvents(int n)
     return header(0, 1, 480) + chunk("MTrk", notes);
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using testsupport::writeFile;
 
 // The raw output the disk driver has written so far, as 16-bit samples.
 QVector<qint16> outputFrom(qint64 byteOffset)
@@ -512,10 +508,16 @@ private Q_SLOTS:
         QVERIFY(snd.isPlaying());
         QTest::qWait(700);
         // The music's clock runs from the play: between two readings of ours.
+        // Both clocks count whole milliseconds: the lower bound may be off by
+        // two (a reading of 700 failed it on a loaded machine).
         const qint64 before = clock.elapsed();
         const rt::Long mid = snd.Position();
         const qint64 after = clock.elapsed();
-        QVERIFY2(mid >= std::min<qint64>(1500, before - started) && mid <= after, qPrintable(QString::number(mid)));
+        QVERIFY2(mid >= std::min<qint64>(1500, before - started) - 2 && mid <= after,
+                 qPrintable(QStringLiteral("%1 read between %2 and %3 ms after the play")
+                                .arg(mid)
+                                .arg(before - started)
+                                .arg(after)));
         QVERIFY(notify.wait(20000));
         QVERIFY2(clock.elapsed() >= 1490, qPrintable(QString::number(clock.elapsed())));  // not before its end
         QCOMPARE(snd.Position(), 1500);

@@ -6,7 +6,6 @@
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <functional>
@@ -68,14 +67,7 @@ class TestAtspiE2E : public QObject {
 
     static bool waitUntil(const std::function<bool()>& condition, int timeoutMs = kWait)
     {
-        QElapsedTimer t;
-        t.start();
-        while (!condition()) {
-            if (t.elapsed() > timeoutMs)
-                return false;
-            QTest::qWait(50);
-        }
-        return true;
+        return testsupport::waitUntil(condition, timeoutMs, 50);
     }
 
     std::vector<Node> dump() const

@@ -7,11 +7,10 @@
 #include "support/VirtualScreen.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 namespace {
 const QPoint kLayer(120, 49);
@@ -27,6 +26,17 @@ int audioThreads(qint64 pid)
             ++n;
     }
     return n;
+}
+
+// Whether the process has the file open.
+bool holds(qint64 pid, const QString& path)
+{
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    const QString target = QFileInfo(path).canonicalFilePath();
+    for (const QString& fd : fds.entryList(QDir::System | QDir::NoDotAndDotDot))
+        if (QFileInfo(fds.filePath(fd)).symLinkTarget() == target)
+            return true;
+    return false;
 }
 
 qint64 nonSilentSamples(const QString& raw)
@@ -65,7 +75,7 @@ private Q_SLOTS:
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         app.start(e2e::programPath(), {});
         QVERIFY(app.waitForStarted());
-        const QString menu = x.waitFor(QStringLiteral("^Orbalis$"), 20000);
+        const QString menu = x.waitFor(QStringLiteral("^Orbalis$"), e2e::kWait);
         QVERIFY2(!menu.isEmpty(), "the menu window did not appear");
         const QRect window = x.geometryOf(menu);
         const qint64 pid = app.processId();
@@ -73,8 +83,10 @@ private Q_SLOTS:
         // Opened after the first paint, then closed for quiet.
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(raw), 60000);
         QTRY_COMPARE_WITH_TIMEOUT(audioThreads(pid), 0, 60000);
+        // Closed: the program holds the file no more, so nothing more is written.
+        QTRY_VERIFY_WITH_TIMEOUT(!holds(pid, raw), e2e::kWait);
         const qint64 size = QFile(raw).size();
-        QThread::msleep(1000);
+        QVERIFY(!holds(pid, raw));
         QCOMPARE(QFile(raw).size(), size);
         QCOMPARE(nonSilentSamples(raw), 0);
 
@@ -85,14 +97,14 @@ private Q_SLOTS:
         const QPoint gap = QPointF((a.right() + b.left()) / 2, a.center().y()).toPoint() + kLayer;
         x.pointer(window.topLeft() + gap);
         x.pointer(window.topLeft() + gap + QPoint(0, 3));
-        QTRY_COMPARE_WITH_TIMEOUT(audioThreads(pid), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(audioThreads(pid), 1, e2e::kWait);
         QCOMPARE(nonSilentSamples(raw), 0);
 
         // Onto a tile: its sound.
         const QRect spot = map.spot(5).bounds.toAlignedRect().translated(kLayer);
         x.pointer(window.topLeft() + spot.center() - QPoint(10, 0));
         x.pointer(window.topLeft() + spot.center());
-        QTRY_VERIFY_WITH_TIMEOUT(nonSilentSamples(raw) > 1000, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(nonSilentSamples(raw) > 1000, e2e::kWait);
 
         // Alone again: closed again, and the program goes on.
         QTRY_COMPARE_WITH_TIMEOUT(audioThreads(pid), 0, 60000);

@@ -1,18 +1,19 @@
 // The identity sheet's clips in the real program: France's clip plays in its
 // area (the pictures change), decoded by the small module alone; the codec
 // libraries, a hundred shared objects and some 25 MB, are never loaded.
+#include "controls/FXVid.h"
 #include "controls/HotSpotMap.h"
+#include "maps/frmEtat.h"
+#include "shell/Module1.h"
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
 
-#include <QElapsedTimer>
+#include <QComboBox>
 #include <QFile>
 #include <QProcess>
-#include <QThread>
 
 namespace {
-const QPoint kLayer(120, 49);        // the menu's hot-spot layer
-const QRect kVideo(11, 12, 96, 72);  // the clip's area in the sheet
+const QPoint kLayer(120, 49);  // the menu's hot-spot layer
 
 QByteArray mappings(qint64 pid)
 {
@@ -36,34 +37,44 @@ private Q_SLOTS:
         QProcess app;
         auto stop = qScopeGuard([&] { e2e::end(app); });
         QVERIFY(x.launch(app));
-        const QString menu = x.waitFor(QStringLiteral("^Orbalis$"), 20000);
+        const QString menu = x.waitForMenu();
         QVERIFY2(!menu.isEmpty(), "the menu did not appear");
         const QRect m = x.geometryOf(menu);
-        QThread::msleep(300);
 
         const QPoint tile = m.topLeft() + kLayer + map.spot(5).bounds.center().toPoint();
         x.pointer(tile - QPoint(6, 0));
-        x.clickAt(tile, 150);
-        const QString fiche = x.waitFor(QStringLiteral("^Carte d'identité des Pays de l'Union européenne$"), 20000);
+        x.clickAt(tile);
+        const QString fiche =
+            x.waitFor(QStringLiteral("^Carte d'identité des Pays de l'Union européenne$"), e2e::kWait);
         QVERIFY2(!fiche.isEmpty(), "the identity sheet did not open");
         const QRect f = x.geometryOf(fiche);
-        // France from the list: its clip starts.
-        x.clickAt(f.topLeft() + QPoint(455 + 60, 13 + 10), 150);
-        QThread::msleep(500);
+        // The list and the clip's area, from the sheet's own layout.
+        Module1::Chemin = QStringLiteral(ORBALIS_DATA_DIR);
+        frmEtat layout;
+        const QRect box = layout.cbpays->geometry();
+        const QRect video = layout.Video->geometry();
+        // France from the list: its clip starts. The list is open when it is
+        // drawn below its box.
+        const QRect liste(f.topLeft() + box.bottomLeft() + QPoint(0, 3), QSize(120, 60));
+        const QImage ferme = x.waitStill(liste);
+        QVERIFY(!ferme.isNull());
+        x.clickAt(f.topLeft() + box.center());
+        QVERIFY2(testsupport::waitUntil([&] { return e2e::meanDifference(x.grab(liste), ferme) > 3; }),
+                 "the list did not open");
         for (int i = 0; i < 6; ++i)
             x.xdotool({QStringLiteral("key"), QStringLiteral("Down")});
         x.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
 
         // The clip's area shows pictures that change.
-        const QRect area = kVideo.translated(f.topLeft());
+        const QRect area = video.translated(f.topLeft());
         QImage first = x.grab(area);
-        QElapsedTimer t;
-        t.start();
         double change = 0;
-        while (change < 3 && t.elapsed() < 15000) {
-            QThread::msleep(300);
-            change = e2e::meanDifference(x.grab(area), first);
-        }
+        testsupport::waitUntil(
+            [&] {
+                change = e2e::meanDifference(x.grab(area), first);
+                return change >= 3;
+            },
+            e2e::kWait, 300);
         QVERIFY2(change >= 3, "the clip's area did not change");
 
         const QByteArray maps = mappings(app.processId());

@@ -6,15 +6,15 @@
 #include "controls/ImageList.h"
 #include "controls/Toolbar.h"
 #include "euro/frmEuro.h"
+#include "euro/frmEuro2.h"
 #include "runtime/Files.h"
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QThread>
+#include <QPushButton>
 #include <functional>
 
 namespace {
@@ -43,37 +43,22 @@ class TestEuroE2E : public QObject {
     // other than the ones given; empty when none did.
     QString waitFor(const QString& name, const QStringList& except = {})
     {
-        QElapsedTimer t;
-        t.start();
-        do {
+        QString found;
+        waitUntil([&] {
             for (const QString& w : windows(name))
                 if (!except.contains(w))
-                    return w;
-            QThread::msleep(100);
-        } while (t.elapsed() < 20000);
-        return {};
+                    found = w;
+            return !found.isEmpty();
+        });
+        return found;
     }
     bool waitGone(const QString& window, const QString& name)
     {
-        QElapsedTimer t;
-        t.start();
-        while (windows(name).contains(window)) {
-            if (t.elapsed() > 20000)
-                return false;
-            QThread::msleep(100);
-        }
-        return true;
+        return waitUntil([&] { return !windows(name).contains(window); });
     }
-    bool waitUntil(const std::function<bool()>& condition)
+    static bool waitUntil(const std::function<bool()>& condition)
     {
-        QElapsedTimer t;
-        t.start();
-        while (!condition()) {
-            if (t.elapsed() > 20000)
-                return false;
-            QThread::msleep(150);
-        }
-        return true;
+        return testsupport::waitUntil(condition, e2e::kWait, 150);
     }
 
 private Q_SLOTS:
@@ -95,10 +80,9 @@ private Q_SLOTS:
         QProcess app;
         auto stop = qScopeGuard([&] { e2e::end(app); });
         QVERIFY(x.launch(app));
-        const QString menu = waitFor(QStringLiteral("Orbalis"));
+        const QString menu = x.waitForMenu();
         QVERIFY2(!menu.isEmpty(), "the menu window did not appear");
         const QRect menuRect = x.geometryOf(menu);
-        QThread::msleep(300);
 
         // The euro tile.
         const QPoint tile = map.spot(3).bounds.center().toPoint() + kLayer;
@@ -141,19 +125,20 @@ private Q_SLOTS:
         QCOMPARE(textRect.size(), QSize(640, 480));
         // Centred on the 1024×768 screen.
         QVERIFY(std::abs(textRect.center().x() - 512) <= 1 && std::abs(textRect.center().y() - 384) <= 1);
-        const QRect label = QRect(0, 0, 580, 480).translated(textRect.topLeft());
+        frmEuro2 textLayout;
+        const QRect label = textLayout.FXLabel1->geometry().translated(textRect.topLeft());
         const QImage background = rt::loadPicture(data + QStringLiteral("\\Euro\\Fond.gif"))
                                       .convertToFormat(QImage::Format_RGB32)
                                       .copy(QRect(QPoint(0, 0), label.size()));
+        // The long text fills the label, where the opening title takes two
+        // short lines; then it stays still.
+        QImage settled;
         QVERIFY2(waitUntil([&] {
-                     const QImage a = x.grab(label);
-                     QThread::msleep(400);
-                     // The long text fills the label, where the opening title
-                     // takes two short lines; then it stays still.
-                     return e2e::meanDifference(a, background) > 6 && e2e::meanDifference(x.grab(label), a) < 0.5;
+                     settled = x.waitStill(label, 5000);
+                     return !settled.isNull() && e2e::meanDifference(settled, background) > 6;
                  }),
                  "the euro text did not settle in its window");
-        x.clickAt(textRect.topLeft() + QPoint(8790 / 15 + 23, 6480 / 15 + 18));
+        x.clickAt(textRect.topLeft() + textLayout.Command1->geometry().center());
         QVERIFY2(waitGone(text, QStringLiteral("Euro ?")), "\">>\" did not close the text window");
 
         // "Retour", "Oui": the menu again.

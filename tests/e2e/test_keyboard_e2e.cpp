@@ -6,7 +6,6 @@
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QSet>
 #include <functional>
@@ -24,14 +23,7 @@ class TestKeyboardE2E : public QObject {
     // Polls until the condition holds; false when it did not within the time.
     static bool waitUntil(const std::function<bool()>& condition, int timeoutMs = kWait)
     {
-        QElapsedTimer t;
-        t.start();
-        while (!condition()) {
-            if (t.elapsed() > timeoutMs)
-                return false;
-            QTest::qWait(50);
-        }
-        return true;
+        return testsupport::waitUntil(condition, timeoutMs, 50);
     }
 
     QStringList shown() const { return x.windowsOf(app_.processId()); }

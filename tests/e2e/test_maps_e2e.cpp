@@ -3,22 +3,25 @@
 // map opened and replaced by another state's, staying above the map of Europe
 // when that is clicked and above the menu once the map has gone back; then
 // the physical map and the identity sheet, each to a state and back.
+#include "controls/FXShape.h"
 #include "controls/HotSpotMap.h"
+#include "maps/CarteEurope.h"
+#include "maps/frmEtat.h"
 #include "runtime/Files.h"
+#include "shell/Module1.h"
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
 
-#include <QElapsedTimer>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QThread>
+#include <memory>
 
 namespace {
 const QString kData = QStringLiteral(ORBALIS_DATA_DIR);
 const QPoint kLayer(120, 49);  // the menu's hot-spot layer
-const int kWait = 15000;       // for a window to come or go, in ms
 
 // Mean difference per channel of two regions of the same size.
 double difference(const QImage& a, const QPoint& atA, const QImage& b, const QPoint& atB, const QSize& size)
@@ -42,24 +45,37 @@ QList<QPointF> capitales(const QString& carte)
 }
 
 QImage picture(const QString& path) { return rt::loadPicture(kData + path).convertToFormat(QImage::Format_RGB32); }
+
+// Where the maps' and the identity sheet's controls lie, from the screens'
+// own layouts (built here, never shown).
+struct Layout {
+    QPoint politiqueRetour, physiqueRetour, ficheRetour, liste;
+    QRect listeOuverte, capitale;
+
+    Layout()
+    {
+        Module1::Chemin = kData;
+        frmCrtPolitique politique;
+        frmCrtPhysique physique;
+        frmEtat fiche;
+        politiqueRetour = politique.FXShape2->geometry().center();
+        physiqueRetour = physique.FXShape2->geometry().center();
+        ficheRetour = fiche.FXShape1->geometry().center();
+        liste = fiche.cbpays->geometry().center();
+        // The list drawn open below its box.
+        listeOuverte = QRect(fiche.cbpays->geometry().bottomLeft() + QPoint(0, 3), QSize(120, 60));
+        capitale = fiche.FXFiche[10]->geometry().adjusted(3, 3, -3, -3);
+    }
+};
 }
 
 class TestMapsE2E : public QObject {
     Q_OBJECT
     e2e::VirtualScreen x;
     QProcess wm;
+    std::unique_ptr<Layout> l;
 
-    bool waitGone(const QString& name, int timeoutMs = kWait)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!x.visible(name).isEmpty()) {
-            if (t.elapsed() > timeoutMs)
-                return false;
-            QThread::msleep(100);
-        }
-        return true;
-    }
+    bool waitGone(const QString& name) { return x.waitGone(name, e2e::kWait); }
 
     // The window's client area on the screen (xwininfo counts a window
     // manager's frame right, where xdotool's position is off by it).
@@ -84,32 +100,34 @@ class TestMapsE2E : public QObject {
         return r;
     }
 
-    // A click held a little after the move, for the window manager.
-    void clickAt(QPoint p) { x.clickAt(p, 150); }
+    void clickAt(QPoint p) { x.clickAt(p); }
 
     // Waits until region r of the screen shows the picture from its point
     // `from` (the window drawn there, on top); the last difference.
-    double waitShows(const QRect& r, const QImage& pic, QPoint from, int timeoutMs = 10000)
+    double waitShows(const QRect& r, const QImage& pic, QPoint from, int timeoutMs = e2e::kWait)
     {
-        QElapsedTimer t;
-        t.start();
         double d = 255;
-        do {
-            const QImage shot = x.screen();
-            if (shot.rect().contains(r))
-                d = difference(shot, r.topLeft(), pic, from, r.size());
-            if (d < 6)
-                return d;
-            QThread::msleep(150);
-        } while (t.elapsed() < timeoutMs);
+        testsupport::waitUntil(
+            [&] {
+                const QImage shot = x.screen();
+                if (shot.rect().contains(r))
+                    d = difference(shot, r.topLeft(), pic, from, r.size());
+                return d < 6;
+            },
+            timeoutMs, 150);
         return d;
     }
+
+    // Waits until the region r of the screen has stopped changing and
+    // returns what it shows then (null when it kept changing).
+    QImage settled(const QRect& r) { return x.waitStill(r); }
 
 private Q_SLOTS:
     void initTestCase()
     {
         ORBALIS_E2E_START(x, "Xvfb", "xdotool", "xwininfo", "import");
         QCOMPARE(capitales(QStringLiteral("politique")).size(), 15);
+        l = std::make_unique<Layout>();
     }
 
     void cleanupTestCase()
@@ -135,23 +153,29 @@ private Q_SLOTS:
             wm.setProcessEnvironment(x.environment());
             wm.start(QStringLiteral("openbox"), {});
             QVERIFY(wm.waitForStarted(5000));
-            QThread::msleep(500);  // openbox takes the screen over before the program maps a window
+            // openbox takes the screen over before the program maps a window:
+            // it has when the root window names it as the window manager.
+            QVERIFY2(testsupport::waitUntil([&] {
+                         return !x.tool(QStringLiteral("xprop"),
+                                        {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                                     .contains("not found");
+                     }),
+                     "openbox did not take the screen");
         }
         const controls::HotSpotMap menuMap = controls::HotSpotMap::load(kData + QStringLiteral("\\Hspot\\Hspot.HSP"));
 
         QProcess app;
         auto stop = qScopeGuard([&] { e2e::end(app); });
         QVERIFY(x.launch(app));
-        const QString menu = x.waitFor(QStringLiteral("^Orbalis$"), kWait);
+        const QString menu = x.waitForMenu(e2e::kWait);
         QVERIFY2(!menu.isEmpty(), "the menu did not appear");
         const QRect m = geometryOf(menu);
         const auto tuile = [&](int h) { return m.topLeft() + kLayer + menuMap.spot(h).bounds.center().toPoint(); };
 
         // ---- The political map: hot spot 1.
-        QThread::msleep(300);
         x.pointer(tuile(1) - QPoint(6, 0));
         clickAt(tuile(1));
-        const QString politique = x.waitFor(QStringLiteral("^Carte politique de l'Europe$"), kWait);
+        const QString politique = x.waitFor(QStringLiteral("^Carte politique de l'Europe$"), e2e::kWait);
         QVERIFY2(!politique.isEmpty(), "the political map did not open");
         QVERIFY(waitGone(QStringLiteral("^Orbalis$")));
         const QRect p = geometryOf(politique);
@@ -165,18 +189,18 @@ private Q_SLOTS:
         x.pointer(paris - QPoint(4, 4));
         x.pointer(paris);
         const QRect france(paris + QPoint(-30, 10), QSize(40, 40));
-        QElapsedTimer t;
-        t.start();
         double lit = 0;
-        while (lit < 12 && t.elapsed() < 10000) {
-            QThread::msleep(150);
-            lit = difference(x.screen(), france.topLeft(), europe, france.topLeft() - p.topLeft(), france.size());
-        }
+        testsupport::waitUntil(
+            [&] {
+                lit = difference(x.screen(), france.topLeft(), europe, france.topLeft() - p.topLeft(), france.size());
+                return lit >= 12;
+            },
+            e2e::kWait, 150);
         QVERIFY2(lit >= 12, qPrintable(QStringLiteral("France changed by %1 only").arg(lit)));
 
         // A click: France's own map, above the map of Europe.
         clickAt(paris);
-        const QString carte = x.waitFor(QStringLiteral("^Carte$"), kWait);
+        const QString carte = x.waitFor(QStringLiteral("^Carte$"), e2e::kWait);
         QVERIFY2(!carte.isEmpty(), "the state's map did not open");
         const QRect c = geometryOf(carte);
         QCOMPARE(c.size(), QSize(640, 480));
@@ -205,31 +229,31 @@ private Q_SLOTS:
 
         // A click on the sea of the map of Europe: the state's map stays above it.
         clickAt(p.topLeft() + QPoint(30, 270));
-        QThread::msleep(400);
+        QVERIFY2(!settled(dessus).isNull(), "the state's map kept changing");
         QVERIFY2(waitShows(dessus, autreCarte, dessus.topLeft() - c.topLeft()) < 6,
                  "a click on the map of Europe covered the state's map");
 
         // ">>": the menu comes back, the state's map stays above it.
-        clickAt(p.topLeft() + QPoint(590 + 16, 438 + 15));
+        clickAt(p.topLeft() + l->politiqueRetour);
         QVERIFY2(waitGone(QStringLiteral("^Carte politique de l'Europe$")), "the political map did not close");
-        QVERIFY(!x.waitFor(QStringLiteral("^Orbalis$"), kWait).isEmpty());
+        QVERIFY(!x.waitFor(QStringLiteral("^Orbalis$"), e2e::kWait).isEmpty());
         const QRect surMenu = c.intersected(m).adjusted(6, 6, -6, -6);
         QVERIFY(!surMenu.isEmpty());
         QVERIFY2(waitShows(surMenu, autreCarte, surMenu.topLeft() - c.topLeft()) < 6,
                  "the state's map is not above the menu");
         // A click on the menu's bare margin does not cover it either.
         clickAt(m.topLeft() + QPoint(60, 120));
-        QThread::msleep(400);
+        QVERIFY(!settled(surMenu).isNull());
         QVERIFY(waitShows(surMenu, autreCarte, surMenu.topLeft() - c.topLeft()) < 6);
 
         // ---- The physical map, opened under the state's map that is still open.
         QVERIFY2(!c.contains(tuile(11)), "the physical map's picture is under the state's map");
         clickAt(tuile(11));
-        const QString physique = x.waitFor(QStringLiteral("^Carte physique de l'Europe$"), kWait);
+        const QString physique = x.waitFor(QStringLiteral("^Carte physique de l'Europe$"), e2e::kWait);
         QVERIFY2(!physique.isEmpty(), "the physical map did not open");
         const QRect ph = geometryOf(physique);
         const QRect surPhysique = c.intersected(ph).adjusted(6, 6, -6, -6);
-        QThread::msleep(400);
+        QVERIFY(!settled(surPhysique).isNull());
         QVERIFY2(waitShows(surPhysique, autreCarte, surPhysique.topLeft() - c.topLeft()) < 6,
                  "the physical map opened above the state's map");
         // A click on its picture closes it and uncovers the map of Europe.
@@ -242,7 +266,7 @@ private Q_SLOTS:
         const QPoint madrid = ph.topLeft() + capitales(QStringLiteral("physique"))[12].toPoint();
         x.pointer(madrid - QPoint(4, 4));
         clickAt(madrid);
-        const QString carte2 = x.waitFor(QStringLiteral("^Carte$"), kWait);
+        const QString carte2 = x.waitFor(QStringLiteral("^Carte$"), e2e::kWait);
         QVERIFY2(!carte2.isEmpty(), "Espagne's map did not open");
         const QRect c2 = geometryOf(carte2);
         const QRect dessus2 = c2.intersected(ph).adjusted(6, 6, -6, -6);
@@ -250,36 +274,42 @@ private Q_SLOTS:
                           dessus2.topLeft() - c2.topLeft()) < 6);
         clickAt(dessus2.center());
         QVERIFY(waitGone(QStringLiteral("^Carte$")));
-        clickAt(ph.topLeft() + QPoint(592 + 16, 439 + 15));
+        clickAt(ph.topLeft() + l->physiqueRetour);
         QVERIFY2(waitGone(QStringLiteral("^Carte physique de l'Europe$")), "the physical map did not close");
-        QVERIFY(!x.waitFor(QStringLiteral("^Orbalis$"), kWait).isEmpty());
+        QVERIFY(!x.waitFor(QStringLiteral("^Orbalis$"), e2e::kWait).isEmpty());
 
         // ---- The identity sheet: hot spot 5, France from the list, back.
         clickAt(tuile(5));
-        const QString fiche = x.waitFor(QStringLiteral("^Carte d'identité des Pays de l'Union européenne$"), kWait);
+        const QString fiche =
+            x.waitFor(QStringLiteral("^Carte d'identité des Pays de l'Union européenne$"), e2e::kWait);
         QVERIFY2(!fiche.isEmpty(), "the identity sheet did not open");
         const QRect f = geometryOf(fiche);
         QCOMPARE(f.size(), QSize(640, 480));
-        const QRect capitale(f.topLeft() + QPoint(531 + 3, 197 + 3), QSize(92, 18));  // box 10
-        QThread::msleep(500);
+        const QRect capitale = l->capitale.translated(f.topLeft());  // box 10
+        QVERIFY(!settled(f).isNull());
         const QImage avant = x.screen();
         // The list, then France with the keyboard's arrows and Enter.
-        clickAt(f.topLeft() + QPoint(455 + 60, 13 + 10));
-        QThread::msleep(500);
+        clickAt(f.topLeft() + l->liste);
+        // Open when its list is drawn below the box.
+        const QRect liste = l->listeOuverte.translated(f.topLeft());
+        QVERIFY2(testsupport::waitUntil(
+                     [&] { return difference(x.screen(), liste.topLeft(), avant, liste.topLeft(), liste.size()) > 3; }),
+                 "the list did not open");
         for (int i = 0; i < 6; ++i)
             x.xdotool({QStringLiteral("key"), QStringLiteral("Down")});
         x.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-        t.restart();
         double change = 0;
-        while (change < 3 && t.elapsed() < 10000) {
-            QThread::msleep(150);
-            change = difference(x.screen(), capitale.topLeft(), avant, capitale.topLeft(), capitale.size());
-        }
+        testsupport::waitUntil(
+            [&] {
+                change = difference(x.screen(), capitale.topLeft(), avant, capitale.topLeft(), capitale.size());
+                return change >= 3;
+            },
+            e2e::kWait, 150);
         QVERIFY2(change >= 3, "the capital's box did not change for France");
-        clickAt(f.topLeft() + QPoint(582 + 16, 434 + 15));
+        clickAt(f.topLeft() + l->ficheRetour);
         QVERIFY2(waitGone(QStringLiteral("^Carte d'identité des Pays de l'Union européenne$")),
                  "the identity sheet did not close");
-        QVERIFY(!x.waitFor(QStringLiteral("^Orbalis$"), kWait).isEmpty());
+        QVERIFY(!x.waitFor(QStringLiteral("^Orbalis$"), e2e::kWait).isEmpty());
         QVERIFY(app.state() == QProcess::Running);
     }
 };

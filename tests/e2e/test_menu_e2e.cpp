@@ -2,22 +2,51 @@
 // the menu window appears at 640×480 with its picture, the hot spot under the
 // pointer lights up, and "Quitter" then "Oui" ends the program with status 0;
 // the about box opens, scrolls, stops at the top by hand and closes on "OK".
+#include "controls/FXLabel.h"
+#include "controls/FXShape.h"
 #include "controls/HotSpotMap.h"
 #include "runtime/Files.h"
+#include "shell/Module1.h"
+#include "shell/frmAbout.h"
+#include "shell/frmSommaire.h"
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
-#include <QThread>
+#include <memory>
 
 namespace {
-const QPoint kLayer(120, 49);
-const QPoint kQuitter(573 + 21, 432 + 16);
+// Where the menu's and the about box's controls lie, from the screens' own
+// layouts (built here, never shown).
+struct Layout {
+    QPoint layer, quitter, aPropos;  // the menu
+    QRect bar, credits;              // the about box
+    QPoint manuel, ok;
+
+    Layout()
+    {
+        Module1::Chemin = QStringLiteral(ORBALIS_DATA_DIR);
+        frmSommaire menu;
+        layer = menu.FXShape1->geometry().topLeft();
+        quitter = menu.FXShape2->geometry().center();
+        aPropos = menu.FXShape3->geometry().center();
+        frmAbout box;
+        bar = box.findChild<QScrollBar*>()->geometry();
+        credits = box.findChild<FXLabel*>()->geometry();
+        for (const QPushButton* b : box.findChildren<QPushButton*>()) {
+            if (b->text() == QStringLiteral("Défilement manuel"))
+                manuel = b->geometry().center();
+            else if (b->text() == QStringLiteral("&OK"))
+                ok = b->geometry().center();
+        }
+    }
+};
 
 // Mean difference per channel between two same-sized regions.
 double difference(const QImage& a, const QImage& b, const QRect& r)
@@ -29,6 +58,7 @@ double difference(const QImage& a, const QImage& b, const QRect& r)
 class TestMenuE2E : public QObject {
     Q_OBJECT
     e2e::VirtualScreen x;
+    std::unique_ptr<Layout> l;
 
     // Starts the program and waits for its menu window; returns the window's
     // id, empty when none appeared.
@@ -40,14 +70,19 @@ class TestMenuE2E : public QObject {
             x.tool(QStringLiteral("xdotool"),
                    {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
                     QStringLiteral("--name"), QStringLiteral("^Orbalis$")},
-                   20000);
+                   e2e::kWait);
         return QString::fromLatin1(found.split('\n').first()).trimmed();
     }
 
     QStringList visibleWindows() { return x.visible(QStringLiteral("^Orbalis$")); }
 
 private Q_SLOTS:
-    void initTestCase() { ORBALIS_E2E_START(x, "Xvfb", "xdotool", "import"); }
+    void initTestCase()
+    {
+        ORBALIS_E2E_START(x, "Xvfb", "xdotool", "import");
+        l = std::make_unique<Layout>();
+        QVERIFY(!l->manuel.isNull() && !l->ok.isNull());
+    }
 
     void cleanupTestCase() { x.stop(); }
 
@@ -67,45 +102,44 @@ private Q_SLOTS:
         QCOMPARE(window.size(), QSize(640, 480));
 
         // Its picture is painted: the title band above the layer matches the file.
-        const QRect title(0, 0, 640, kLayer.y() - 2);
-        QImage shot;
-        QElapsedTimer t;
-        t.start();
-        do {
-            QThread::msleep(100);
-            shot = x.grab(window);
-        } while (t.elapsed() < 10000 && (shot.size() != window.size() || difference(shot, picture, title) > 4));
-        QVERIFY2(shot.size() == window.size() && difference(shot, picture, title) <= 4,
-                 "the menu picture is not shown");
+        const QRect title(0, 0, 640, l->layer.y() - 2);
+        const auto painted = [&] {
+            const QImage shot = x.grab(window);
+            return shot.size() == window.size() && difference(shot, picture, title) <= 4;
+        };
+        QVERIFY2(testsupport::waitUntil(painted), "the menu picture is not shown");
 
         // Hovering hot spot 5 lights it, and it stays lit: the random lighting stopped.
-        const QRect spot = map.spot(5).bounds.toAlignedRect().translated(kLayer).adjusted(4, 4, -4, -4);
+        const QRect spot = map.spot(5).bounds.toAlignedRect().translated(l->layer).adjusted(4, 4, -4, -4);
         x.pointer(window.topLeft() + spot.center() - QPoint(10, 0));
         x.pointer(window.topLeft() + spot.center());
-        QThread::msleep(500);
-        const QImage hovered = x.grab(window);
+        QImage hovered;
+        testsupport::waitUntil([&] {
+            hovered = x.grab(window);
+            return difference(hovered, picture, spot) > 15;
+        });
         QVERIFY2(
             difference(hovered, picture, spot) > 15,
             qPrintable(QStringLiteral("hot spot area changed by %1 only").arg(difference(hovered, picture, spot))));
-        QThread::msleep(450);  // three periods of the random lighting
-        const QImage later = x.grab(window);
-        QVERIFY2(difference(later, hovered, QRect(QPoint(0, 0), window.size())) < 1, "the menu kept changing");
+        // Still over several periods of the random lighting, and as when lit.
+        const QImage later = x.waitStill(window);
+        QVERIFY2(!later.isNull(), "the menu kept changing");
+        QVERIFY2(difference(later, hovered, QRect(QPoint(0, 0), window.size())) < 1, "the menu changed after lighting");
 
         // "Quitter", then "Oui" (the default is "Non").
-        x.pointer(window.topLeft() + kQuitter);
+        x.pointer(window.topLeft() + l->quitter);
         x.xdotool({QStringLiteral("click"), QStringLiteral("1")});
         QString question;
-        t.restart();
-        while (question.isEmpty() && t.elapsed() < 10000) {
+        testsupport::waitUntil([&] {
             for (const QString& w : visibleWindows())
                 if (w != menu)
                     question = w;
-            QThread::msleep(100);
-        }
+            return !question.isEmpty();
+        });
         QVERIFY2(!question.isEmpty(), "the quit question did not appear");
         QVERIFY(app.state() == QProcess::Running);
         x.key(question, QStringLiteral("alt+o"));
-        QVERIFY2(app.waitForFinished(10000), "the program did not end after Oui");
+        QVERIFY2(app.waitForFinished(e2e::kWait), "the program did not end after Oui");
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         QCOMPARE(app.exitCode(), 0);
     }
@@ -117,10 +151,10 @@ private Q_SLOTS:
     {
         QProcess app;
         auto stop = qScopeGuard([&] { e2e::end(app); });
-        const QString menu = launch(app);
+        QVERIFY(x.launch(app));
+        const QString menu = x.waitForMenu();
         QVERIFY2(!menu.isEmpty(), "the menu window did not appear");
         const QRect window = x.geometryOf(menu);
-        QThread::msleep(500);
 
         // The box: the program's one window of 428 by 427 pixels.
         auto aboutBox = [&]() -> QRect {
@@ -131,47 +165,35 @@ private Q_SLOTS:
             }
             return {};
         };
-        x.pointer(window.topLeft() + QPoint(19 + 21, 421 + 16));
+        x.pointer(window.topLeft() + l->aPropos);
         x.xdotool({QStringLiteral("click"), QStringLiteral("1")});
         QRect box;
-        QElapsedTimer t;
-        t.start();
-        while (box.isNull() && t.elapsed() < 10000) {
-            QThread::msleep(100);
-            box = aboutBox();
-        }
+        testsupport::waitUntil([&] { return !(box = aboutBox()).isNull(); });
         QVERIFY2(!box.isNull(), "the about box did not appear");
         QVERIFY(window.contains(box.center()));
 
         // After the opening animation the text scrolls: the bar's thumb leaves the top.
-        const QRect bar = QRect(410, 6, 15, 245).translated(box.topLeft());
+        const QRect bar = l->bar.translated(box.topLeft());
         const QImage barAtTop = x.grab(bar);
-        t.restart();
-        bool scrolled = false;
-        while (!scrolled && t.elapsed() < 30000) {
-            QThread::msleep(250);
-            scrolled = difference(x.grab(bar), barAtTop, QRect(QPoint(0, 0), bar.size())) > 2;
-        }
+        const bool scrolled = testsupport::waitUntil(
+            [&] { return difference(x.grab(bar), barAtTop, QRect(QPoint(0, 0), bar.size())) > 2; }, 30000, 250);
         QVERIFY2(scrolled, "the credits did not start scrolling");
 
         // By hand: back at the top, and the text stays still.
-        x.pointer(box.topLeft() + QPoint(10 + 199, 251 + 10));
+        x.pointer(box.topLeft() + l->manuel);
         x.xdotool({QStringLiteral("click"), QStringLiteral("1")});
-        QThread::msleep(400);
-        const QRect credits = QRect(9, 7, 400, 244).translated(box.topLeft());
-        const QImage still = x.grab(credits);
-        QVERIFY2(difference(x.grab(bar), barAtTop, QRect(QPoint(0, 0), bar.size())) < 2,
+        const QRect credits = l->credits.translated(box.topLeft());
+        QVERIFY2(testsupport::waitUntil(
+                     [&] { return difference(x.grab(bar), barAtTop, QRect(QPoint(0, 0), bar.size())) < 2; }),
                  "the bar is not back at the top");
-        QThread::msleep(600);
-        QVERIFY2(difference(x.grab(credits), still, QRect(QPoint(0, 0), credits.size())) < 1, "the text kept moving");
+        const QImage still = x.waitStill(credits);
+        QVERIFY2(!still.isNull(), "the text kept moving");
+        QVERIFY2(difference(x.grab(bar), barAtTop, QRect(QPoint(0, 0), bar.size())) < 2, "the bar left the top again");
 
         // "OK" closes the box; the menu stays.
-        x.pointer(box.topLeft() + QPoint(351 + 35, 396 + 13));
+        x.pointer(box.topLeft() + l->ok);
         x.xdotool({QStringLiteral("click"), QStringLiteral("1")});
-        t.restart();
-        while (!aboutBox().isNull() && t.elapsed() < 10000)
-            QThread::msleep(100);
-        QVERIFY2(aboutBox().isNull(), "the about box did not close");
+        QVERIFY2(testsupport::waitUntil([&] { return aboutBox().isNull(); }), "the about box did not close");
         QVERIFY(visibleWindows().contains(menu));
         QVERIFY(app.state() == QProcess::Running);
     }

@@ -10,12 +10,10 @@
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QScrollBar>
-#include <QThread>
 
 namespace {
 const QPoint kLayer(120, 49);  // the menu's hot-spot layer
@@ -30,44 +28,42 @@ class TestMusicE2E : public QObject {
     // Waits until the program shows exactly one window, of the given size.
     QRect waitForOnly(qint64 pid, QSize size)
     {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 15000) {
-            QList<QRect> shown;
-            for (const QString& w : x.windowsOf(pid)) {
-                const QRect r = x.geometryOf(w);
-                if (r.width() > 1 && r.height() > 1)
-                    shown << r;
-            }
-            if (shown.size() == 1 && shown[0].size() == size)
-                return shown[0];
-            QThread::msleep(100);
-        }
-        return {};
+        QRect found;
+        testsupport::waitUntil(
+            [&] {
+                QList<QRect> shown;
+                for (const QString& w : x.windowsOf(pid)) {
+                    const QRect r = x.geometryOf(w);
+                    if (r.width() > 1 && r.height() > 1)
+                        shown << r;
+                }
+                found = shown.size() == 1 && shown[0].size() == size ? shown[0] : QRect();
+                return found.isValid();
+            },
+            e2e::kWait);
+        return found;
     }
 
     // Which of the candidate pictures the words area looks like (-1: none is
     // close), waiting a while for it to become the expected one.
     int wordsShown(const QRect& area, const QList<QImage>& candidates, int expected)
     {
-        QElapsedTimer t;
-        t.start();
         int found = -1;
-        while (t.elapsed() < 10000) {
-            const QImage now = x.grab(area);
-            found = -1;
-            double best = 6;  // rendering on another screen may differ by a little
-            for (qsizetype i = 0; i < candidates.size(); ++i) {
-                const double d = e2e::meanDifference(now, candidates[i]);
-                if (d < best) {
-                    best = d;
-                    found = int(i);
+        testsupport::waitUntil(
+            [&] {
+                const QImage now = x.grab(area);
+                found = -1;
+                double best = 6;  // rendering on another screen may differ by a little
+                for (qsizetype i = 0; i < candidates.size(); ++i) {
+                    const double d = e2e::meanDifference(now, candidates[i]);
+                    if (d < best) {
+                        best = d;
+                        found = int(i);
+                    }
                 }
-            }
-            if (found == expected)
-                return found;
-            QThread::msleep(200);
-        }
+                return found == expected;
+            },
+            e2e::kWait, 200);
         return found;
     }
 
@@ -110,6 +106,7 @@ private Q_SLOTS:
         QVERIFY(x.launch(app));
         const QRect sommaire = waitForOnly(app.processId(), kMenu);
         QVERIFY2(sommaire.isValid(), "the menu did not appear");
+        QVERIFY2(!x.waitForMenu().isEmpty(), "the menu was not painted");
         const QString shots = qEnvironmentVariable("ORBALIS_SHOTS");
 
         const QPoint spot = sommaire.topLeft() + kLayer + menu.spot(8).bounds.center().toPoint();
@@ -127,9 +124,11 @@ private Q_SLOTS:
 
         x.clickAt(w.topLeft() + toggle);
         QCOMPARE(wordsShown(area, kinds, Whole), int(Whole));
+        // Three large steps, each seen on the screen before the next click.
         for (int i = 0; i < 3; ++i) {
+            const QImage before = x.grab(area);
             x.clickAt(w.topLeft() + belowHandle);
-            QThread::msleep(150);
+            testsupport::waitUntil([&] { return e2e::meanDifference(x.grab(area), before) > 1; }, 5000);
         }
         QCOMPARE(wordsShown(area, kinds, WholeScrolled), int(WholeScrolled));
         if (!shots.isEmpty())

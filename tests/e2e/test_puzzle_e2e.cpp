@@ -10,11 +10,10 @@
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
 
-#include <QElapsedTimer>
+#include <QColor>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QThread>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -59,6 +58,18 @@ bool patchAt(const QImage& shot, const QImage& piece, QPoint patch, QPoint at)
     return true;
 }
 
+// Whether the 16 x 16 square at `at` shows the bare board, no piece on it.
+bool bare(const QImage& shot, QPoint at, QRgb board)
+{
+    if (at.x() < 0 || at.y() < 0 || at.x() + 16 > shot.width() || at.y() + 16 > shot.height())
+        return false;
+    for (int j = 0; j < 16; ++j)
+        for (int i = 0; i < 16; ++i)
+            if (!same(shot.pixel(at.x() + i, at.y() + j), board))
+                return false;
+    return true;
+}
+
 // Every place of the screen where the patch shows.
 QList<QPoint> find(const QImage& shot, const QImage& piece, QPoint patch)
 {
@@ -77,20 +88,7 @@ class TestPuzzleE2E : public QObject {
     e2e::VirtualScreen x;
 
     // The screen once nothing moves on it any more.
-    QImage stillScreen()
-    {
-        QImage before = x.screen();
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 20000) {
-            QThread::msleep(300);
-            const QImage now = x.screen();
-            if (!now.isNull() && now == before)
-                return now;
-            before = now;
-        }
-        return {};
-    }
+    QImage stillScreen() { return x.waitStill(QRect(0, 0, 1024, 768)); }
 
 private Q_SLOTS:
     void initTestCase() { ORBALIS_E2E_START(x, "Xvfb", "xdotool", "import"); }
@@ -105,17 +103,16 @@ private Q_SLOTS:
         QProcess app;
         auto stop = qScopeGuard([&] { e2e::end(app); });
         QVERIFY(x.launch(app));
-        const QString menu = x.waitFor(QStringLiteral("^Orbalis$"), 20000);
+        const QString menu = x.waitForMenu();
         QVERIFY2(!menu.isEmpty(), "the menu window did not appear");
         const QRect window = x.geometryOf(menu);
-        QThread::msleep(300);
 
         // The puzzle's picture on the menu.
         const QPoint spot = window.topLeft() + kLayer + map.spot(2).bounds.center().toPoint();
         x.pointer(spot - QPoint(8, 0));
         x.pointer(spot);
         x.xdotool({QStringLiteral("click"), QStringLiteral("1")});
-        const QString puzzle = x.waitFor(QStringLiteral("^Puzzle$"), 20000);
+        const QString puzzle = x.waitFor(QStringLiteral("^Puzzle$"), e2e::kWait);
         QVERIFY2(!puzzle.isEmpty(), "the puzzle window did not appear");
         QCOMPARE(x.geometryOf(puzzle), QRect(0, 0, 1024, 768));
 
@@ -147,18 +144,9 @@ private Q_SLOTS:
         Module2::CutPicture(plateau);
 
         // A piece away from home whose patch shows once on the screen, and
-        // whose home no other piece covers: a piece that snaps goes behind
-        // the pieces still to place.
-        const QRgb board = QColor(0x1E, 0x3A, 0x6E).rgb();
-        auto bare = [&shuffled, board](QPoint at) {
-            if (at.x() < 0 || at.y() < 0 || at.x() + 16 > shuffled.width() || at.y() + 16 > shuffled.height())
-                return false;
-            for (int j = 0; j < 16; ++j)
-                for (int i = 0; i < 16; ++i)
-                    if (!same(shuffled.pixel(at.x() + i, at.y() + j), board))
-                        return false;
-            return true;
-        };
+        // whose home is bare: a snapped piece goes behind the loose ones, so
+        // it is seen there only where none lies.
+        const QRgb board = QColor(0x1E, 0x3A, 0x6E).rgb();  // the board's own colour
         std::optional<int> chosen;
         QPoint patch, shownAt, home;
         for (int k = 0; k < 20 && !chosen; ++k) {
@@ -168,7 +156,8 @@ private Q_SLOTS:
             const QList<QPoint> found = find(shuffled, img, at);
             const QPoint homePx(int(std::floor(Module2::accueilGauche(p->Tag()) / 15.0)),
                                 top + int(std::floor(Module2::accueilHaut(p->Tag()) / 15.0)));
-            if (found.size() == 1 && (found.first() - at - homePx).manhattanLength() > 60 && bare(homePx + at)) {
+            if (found.size() == 1 && (found.first() - at - homePx).manhattanLength() > 60 &&
+                bare(shuffled, homePx + at, board)) {
                 chosen = k;
                 patch = at;
                 shownAt = found.first();
@@ -192,15 +181,9 @@ private Q_SLOTS:
             qPrintable(QStringLiteral("piece %1 is not at its home %2,%3").arg(*chosen).arg(home.x()).arg(home.y())));
 
         // "&Retour" by its access key: the menu comes back, the puzzle is gone.
-        x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), puzzle});
-        QThread::msleep(200);
-        x.xdotool({QStringLiteral("key"), QStringLiteral("alt+r")});
-        QVERIFY2(!x.waitFor(QStringLiteral("^Orbalis$"), 10000).isEmpty(), "the menu did not come back");
-        QElapsedTimer t;
-        t.start();
-        while (!x.visible(QStringLiteral("^Puzzle$")).isEmpty() && t.elapsed() < 10000)
-            QThread::msleep(100);
-        QVERIFY2(x.visible(QStringLiteral("^Puzzle$")).isEmpty(), "the puzzle window is still shown");
+        x.key(puzzle, QStringLiteral("alt+r"));
+        QVERIFY2(!x.waitFor(QStringLiteral("^Orbalis$"), e2e::kWait).isEmpty(), "the menu did not come back");
+        QVERIFY2(x.waitGone(QStringLiteral("^Puzzle$"), e2e::kWait), "the puzzle window is still shown");
         QVERIFY(app.state() == QProcess::Running);
     }
 };

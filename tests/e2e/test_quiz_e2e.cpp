@@ -14,16 +14,13 @@
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QThread>
 
 namespace {
 const QString kData = QStringLiteral(ORBALIS_DATA_DIR);
 const QString kTitle = QStringLiteral("^Le Quiz de l'Union$");
-const int kWait = 20000;  // for a window to appear, in ms
 
 // Every pixel counts: the texts differ by little.
 double difference(const QImage& a, const QImage& b) { return e2e::meanDifference(a, b, 1); }
@@ -41,7 +38,7 @@ class TestQuizE2E : public QObject {
     e2e::VirtualScreen x;
     frmQuiz* model = nullptr;  // the same window drawn here, for the references
 
-    void clickAt(QPoint p) { x.clickAt(p, 50); }
+    void clickAt(QPoint p) { x.clickAt(p); }
 
     // The inside of a box: its rounded edge left out.
     static QRect inside(const QWidget* w) { return w->geometry().adjusted(5, 5, -5, -5); }
@@ -127,28 +124,22 @@ private Q_SLOTS:
         QProcess app;
         auto stop = qScopeGuard([&] { e2e::end(app); });
         QVERIFY(x.launch(app));
-        const QString menu = x.waitFor(QStringLiteral("^Orbalis$"), kWait);
+        const QString menu = x.waitForMenu(e2e::kWait);
         QVERIFY2(!menu.isEmpty(), "the menu window did not appear");
         const QRect menuRect = x.geometryOf(menu);
-        QThread::msleep(300);
 
         // Hot spot 10 opens the quiz in the menu's place; the menu hides.
         const controls::HotSpotMap map = controls::HotSpotMap::load(kData + QStringLiteral("\\Hspot\\Hspot.HSP"));
         clickAt(menuRect.topLeft() + QPoint(120, 49) + map.spot(10).bounds.center().toPoint());
-        const QString quiz = x.waitFor(kTitle, kWait);
+        const QString quiz = x.waitFor(kTitle, e2e::kWait);
         QVERIFY2(!quiz.isEmpty(), "the quiz window did not appear");
         const QRect window = x.geometryOf(quiz);
         QCOMPARE(window, menuRect);
-        QElapsedTimer t;
-        t.start();
-        while (x.visible(QStringLiteral("^Orbalis$")).contains(menu) && t.elapsed() < 10000)
-            QThread::msleep(100);
-        QVERIFY2(!x.visible(QStringLiteral("^Orbalis$")).contains(menu), "the menu stayed");
+        QVERIFY2(testsupport::waitUntil([&] { return !x.visible(QStringLiteral("^Orbalis$")).contains(menu); }),
+                 "the menu stayed");
 
         // Waiting: no question yet.
-        t.restart();
-        while (recognise(window, model->lblquestion, questionTexts) != 0 && t.elapsed() < 10000)
-            QThread::msleep(100);
+        testsupport::waitUntil([&] { return recognise(window, model->lblquestion, questionTexts) == 0; });
         QCOMPARE(recognise(window, model->lblquestion, questionTexts), 0);
         QCOMPARE(recognise(window, model->Gagne, {QStringLiteral("0 / 10"), QStringLiteral("1 / 10")}), 0);
 
@@ -157,9 +148,7 @@ private Q_SLOTS:
         QStringList names;
         for (int i = 1; i <= 15; ++i)
             names << model->Bouton->Buttons(i)->Key();
-        t.restart();
-        while (recognise(window, model->Pays, names) != state - 1 && t.elapsed() < 10000)
-            QThread::msleep(100);
+        testsupport::waitUntil([&] { return recognise(window, model->Pays, names) == state - 1; });
         QCOMPARE(recognise(window, model->Pays, names), state - 1);
 
         QSet<int> asked;
@@ -168,13 +157,10 @@ private Q_SLOTS:
         for (int k = 1; k <= 10; ++k) {
             // The next question, a different one of the state's twenty.
             int shown = -1;
-            t.restart();
-            do {
+            testsupport::waitUntil([&] {
                 shown = recognise(window, model->lblquestion, questionTexts);
-                if (shown > 0 && shown != previous)
-                    break;
-                QThread::msleep(100);
-            } while (t.elapsed() < 10000);
+                return shown > 0 && shown != previous;
+            });
             double d = 0;
             recognise(window, model->lblquestion, questionTexts, &d);
             QVERIFY2(shown > 0 && shown != previous,
@@ -192,9 +178,8 @@ private Q_SLOTS:
             score += right ? 1 : 0;
             const QStringList verdicts = {QString(), QStringLiteral("Bonne réponse"), q.answers[q.right]};
             const int expected = right ? 1 : 2;
-            t.restart();
-            while (recognise(window, model->lblSolution, verdicts) != expected && t.elapsed() < 5000)
-                QThread::msleep(50);
+            testsupport::waitUntil([&] { return recognise(window, model->lblSolution, verdicts) == expected; }, 5000,
+                                   50);
             QVERIFY2(recognise(window, model->lblSolution, verdicts) == expected,
                      qPrintable(QStringLiteral("no verdict after answer %1").arg(k)));
             QCOMPARE(recognise(window, model->Gagne,
@@ -204,9 +189,7 @@ private Q_SLOTS:
         }
 
         // The round's end: question cleared, the score stays.
-        t.restart();
-        while (recognise(window, model->lblquestion, questionTexts) != 0 && t.elapsed() < 10000)
-            QThread::msleep(100);
+        testsupport::waitUntil([&] { return recognise(window, model->lblquestion, questionTexts) == 0; });
         QCOMPARE(recognise(window, model->lblquestion, questionTexts), 0);
         QStringList scores;
         for (int s = 0; s <= 10; ++s)
@@ -215,11 +198,8 @@ private Q_SLOTS:
 
         // ">>": the menu again, the quiz gone.
         clickAt(window.topLeft() + model->FXShape2->geometry().center());
-        t.restart();
-        while (!x.visible(kTitle).isEmpty() && t.elapsed() < 10000)
-            QThread::msleep(100);
-        QVERIFY2(x.visible(kTitle).isEmpty(), "the quiz window stayed");
-        QVERIFY(!x.waitFor(QStringLiteral("^Orbalis$"), kWait).isEmpty());
+        QVERIFY2(x.waitGone(kTitle, e2e::kWait), "the quiz window stayed");
+        QVERIFY(!x.waitFor(QStringLiteral("^Orbalis$"), e2e::kWait).isEmpty());
         QVERIFY(app.state() == QProcess::Running);
     }
 };

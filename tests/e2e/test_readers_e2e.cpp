@@ -1,18 +1,24 @@
 // The real program on a virtual X screen: from the menu, each of the five
 // reading screens opens, shows one text when the child asks for it, and goes
 // back to the menu.
+#include "controls/FXLabel.h"
+#include "controls/FXShape.h"
 #include "controls/HotSpotMap.h"
 #include "controls/ImageList.h"
 #include "controls/Toolbar.h"
 #include "readers/Lecteurs.h"
+#include "readers/frmEcole.h"
+#include "readers/frmMode.h"
+#include "readers/frmParlement.h"
+#include "readers/frmTable.h"
+#include "readers/frmUnion.h"
+#include "shell/Module1.h"
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QThread>
 
 namespace {
 const QPoint kLayer(120, 49);  // the menu's hot-spot layer
@@ -47,15 +53,15 @@ class TestReadersE2E : public QObject {
     // Waits until the one visible screen is not `other`; returns it.
     QString waitForScreen(qint64 pid, const QString& other)
     {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 15000) {
-            const QStringList s = screens(pid);
-            if (s.size() == 1 && s[0] != other)
-                return s[0];
-            QThread::msleep(100);
-        }
-        return {};
+        QString found;
+        testsupport::waitUntil(
+            [&] {
+                const QStringList s = screens(pid);
+                found = s.size() == 1 && s[0] != other ? s[0] : QString();
+                return !found.isEmpty();
+            },
+            e2e::kWait);
+        return found;
     }
 
     // Where toolbar button i (from 1) of the costume and table screens lies.
@@ -84,14 +90,24 @@ private Q_SLOTS:
         const QPointF tableau = ecole.spot(5).bounds.center();
         const QPoint spotEcole = kLayerEcole + QPoint(int(tableau.x() * 374 / ecole.size().width()),
                                                       int(tableau.y() * 434 / ecole.size().height()));
+        // Where to click and where the text shows, from the screens' own
+        // layouts (built here, never shown); the text's area inside its label.
+        Module1::Chemin = data;
+        const auto inside = [](const QWidget* w) { return w->geometry().adjusted(6, 6, -6, -6); };
+        const auto centre = [](const QWidget* w) { return w->geometry().center(); };
+        frmParlement parlement;
+        frmEcole ecoleForm;
+        frmMode mode;
+        frmUnion unionForm;
+        frmTable table;
         const QList<Visite> visites = {
-            {"parlement", 0, QPoint(300, 90), QPoint(29 + 30, 99 + 10), QRect(125, 122, 300, 300),
-             QPoint(586 + 16, 432 + 15)},
-            {"ecole", 4, spotEcole, spotEcole, QRect(410, 30, 210, 380), QPoint(593 + 16, 436 + 15)},
-            {"mode", 6, QPoint(-1, -1), toolbarButton(7), QRect(275, 90, 330, 320), toolbarButton(16)},
-            {"union", 7, QPoint(-1, -1), QPoint(38 + 116, 48 + 43), QRect(330, 40, 290, 400),
-             QPoint(13 + 16, 435 + 15)},
-            {"table", 9, QPoint(-1, -1), toolbarButton(7), QRect(402, 62, 200, 380), toolbarButton(16)},
+            {"parlement", 0, QPoint(300, 90), centre(parlement.FXShape2(1)), inside(parlement.FXLTexte),
+             centre(parlement.FXShape3)},
+            {"ecole", 4, spotEcole, spotEcole, inside(ecoleForm.FXLTexte), centre(ecoleForm.FXShape2)},
+            {"mode", 6, QPoint(-1, -1), toolbarButton(7), inside(mode.FXMode), toolbarButton(16)},
+            {"union", 7, QPoint(-1, -1), centre(unionForm.FXShape2(1)), inside(unionForm.FXLTexte),
+             centre(unionForm.FXShape3)},
+            {"table", 9, QPoint(-1, -1), toolbarButton(7), inside(table.FXLabel1), toolbarButton(16)},
         };
 
         QProcess app;
@@ -99,6 +115,7 @@ private Q_SLOTS:
         QVERIFY(x.launch(app));
         const QString sommaire = waitForScreen(app.processId(), QString());
         QVERIFY2(!sommaire.isEmpty(), "the menu did not appear");
+        QVERIFY2(x.waitForMenu() == sommaire, "the menu was not painted");
         const QRect fenetre = x.geometryOf(sommaire);
         const QString shots = qEnvironmentVariable("ORBALIS_SHOTS");
 
@@ -110,32 +127,30 @@ private Q_SLOTS:
             const QString ecran = waitForScreen(app.processId(), sommaire);
             QVERIFY2(!ecran.isEmpty(), qPrintable(nom + QStringLiteral(": the screen did not open")));
             const QRect r = x.geometryOf(ecran);
-            QThread::msleep(1500);  // opening animations
+            const QRect texte = v.texte.translated(r.topLeft());
             if (v.avant.x() >= 0) {
                 x.pointer(r.topLeft() + v.avant - QPoint(3, 0));
                 x.pointer(r.topLeft() + v.avant);
-                QThread::msleep(300);
             }
-            const QImage avant = x.grab(v.texte.translated(r.topLeft()));
+            // The text's area before the click, once the opening animations
+            // (and a hover's effect) have ended: what changes after the click
+            // is the text's doing.
+            const QImage avant = x.waitStill(texte);
+            QVERIFY2(!avant.isNull(), qPrintable(nom + QStringLiteral(": the screen kept moving before the click")));
             x.clickAt(r.topLeft() + v.choix);
-            // The text appears, with its effect, and stays.
-            QElapsedTimer t;
-            t.start();
-            double changed = 0;
-            while (t.elapsed() < 10000 && changed < 8) {
-                QThread::msleep(200);
-                changed = e2e::meanDifference(x.grab(v.texte.translated(r.topLeft())), avant);
-            }
+            // The text appears, with its effect, and stays once the effect has ended.
+            testsupport::waitUntil([&] { return e2e::meanDifference(x.grab(texte), avant) >= 8; }, e2e::kWait, 200);
+            const QImage shown = x.waitStill(texte);
+            QVERIFY2(!shown.isNull(), qPrintable(nom + QStringLiteral(": the text kept moving")));
+            const double changed = e2e::meanDifference(shown, avant);
             QVERIFY2(changed >= 8, qPrintable(QStringLiteral("%1: no text appeared (%2)").arg(nom).arg(changed)));
-            if (!shots.isEmpty()) {
-                QThread::msleep(1500);
-                x.grab(r).save(shots + QStringLiteral("/%1.png").arg(nom));
-            }
+            if (!shots.isEmpty())
+                x.waitStill(r).save(shots + QStringLiteral("/%1.png").arg(nom));
             x.clickAt(r.topLeft() + v.retour);
             QVERIFY2(waitForScreen(app.processId(), ecran) == sommaire,
                      qPrintable(nom + QStringLiteral(": the menu did not come back")));
+            QVERIFY2(x.waitForMenu() == sommaire, qPrintable(nom + QStringLiteral(": the menu was not painted again")));
             QVERIFY(app.state() == QProcess::Running);
-            QThread::msleep(300);
         }
     }
 };

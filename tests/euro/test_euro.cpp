@@ -19,6 +19,7 @@
 #include "shell/Module1.h"
 #include "shell/frmSommaire.h"
 #include "support/EuroToolbar.h"
+#include "support/Files.h"
 #include "support/TestMain.h"
 #include "support/Wav.h"
 
@@ -65,13 +66,7 @@ QString solution(const QString& tag, int n)
     return QStringLiteral("%1 solution %2\r\nsur deux lignes").arg(tag).arg(n);
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using testsupport::writeFile;
 
 void writePicture(const QString& path, QSize size, QColor colour)
 {
@@ -117,7 +112,7 @@ class TestEuro : public QObject {
     }
     void writeProblems(const QString& body)
     {
-        writeBytes(dir.filePath(QStringLiteral("Data/Problèmes.txt")), rt::toWin1252(body));
+        writeFile(dir.filePath(QStringLiteral("Data/Problèmes.txt")), rt::toWin1252(body));
     }
     static QString defaultProblems()
     {
@@ -161,7 +156,7 @@ private Q_SLOTS:
         writePicture(dir.filePath(QStringLiteral("Euro/NonEuro.gif")), QSize(640, 224), kNonEuro);
         for (const auto& [key, colour] : kCoins)
             writePicture(dir.filePath(QStringLiteral("Euro/%1.gif").arg(key)), QSize(640, 224), colour);
-        writeBytes(dir.filePath(QStringLiteral("Euro/Euro.wav")), testsupport::sineWav(440, 0.3));
+        writeFile(dir.filePath(QStringLiteral("Euro/Euro.wav")), testsupport::sineWav(440, 0.3));
         writeProblems(defaultProblems());
         Textes(5) = QStringLiteral("left by another screen");
         euro = &rt::frm<frmEuro>();

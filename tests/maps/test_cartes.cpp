@@ -12,6 +12,7 @@
 #include "shell/Module1.h"
 #include "shell/Module2.h"
 #include "shell/frmSommaire.h"
+#include "support/Mouse.h"
 #include "support/TestMain.h"
 
 #include <QApplication>
@@ -26,22 +27,11 @@ using namespace Module1;
 namespace {
 const QString kData = QStringLiteral(ORBALIS_DATA_DIR);
 
-void mouse(QWidget* w, QEvent::Type type, QPointF pos, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent e(type, pos, w->mapToGlobal(pos), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-void moveTo(QWidget* w, QPointF pos, Qt::MouseButtons held = Qt::NoButton)
-{
-    mouse(w, QEvent::MouseMove, pos, Qt::NoButton, held);
-}
-void press(QWidget* w, QPointF pos) { mouse(w, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton); }
-void release(QWidget* w, QPointF pos) { mouse(w, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton); }
-void click(QWidget* w, QPointF pos)
-{
-    press(w, pos);
-    release(w, pos);
-}
+using testsupport::click;
+using testsupport::mouse;
+using testsupport::moveTo;
+using testsupport::press;
+using testsupport::release;
 
 // Each state's capital in the layer's pixels, by hot spot.
 QList<QPointF> capitales(const QString& carte)

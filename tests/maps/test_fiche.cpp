@@ -10,6 +10,8 @@
 #include "runtime/Win1252.h"
 #include "shell/Module1.h"
 #include "shell/frmSommaire.h"
+#include "support/Files.h"
+#include "support/Mouse.h"
 #include "support/TestMain.h"
 
 #include <QAbstractItemView>
@@ -44,13 +46,7 @@ QStringList fiche(const QString& nom, const QString& tag, int champs = 17)
 // The values a record puts in boxes 1 to 17.
 QStringList valeurs(const QString& tag) { return fiche(QString(), tag).mid(1); }
 
-void ecrire(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using testsupport::writeFile;
 
 // The data file as the content tool writes it: quoted fields, CRLF.
 QByteArray fichier(const QList<QStringList>& records)
@@ -74,17 +70,9 @@ QByteArray airCourt()
     return m;
 }
 
-void mouse(QWidget* w, QEvent::Type type, QPointF pos)
-{
-    const bool down = type == QEvent::MouseButtonPress;
-    QMouseEvent e(type, pos, w->mapToGlobal(pos), Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-void click(QWidget* w, QPointF pos = QPointF(8, 8))
-{
-    mouse(w, QEvent::MouseButtonPress, pos);
-    mouse(w, QEvent::MouseButtonRelease, pos);
-}
+using testsupport::press;
+using testsupport::release;
+void click(QWidget* w, QPointF pos = QPointF(8, 8)) { testsupport::click(w, pos); }
 
 QStringList cases(const frmEtat& f)
 {
@@ -102,7 +90,7 @@ class TestFiche : public QObject {
 
     void donnees(const QList<QStringList>& records)
     {
-        ecrire(dir.path() + QStringLiteral("/Data/Identité.txt"), fichier(records));
+        writeFile(dir.path() + QStringLiteral("/Data/Identité.txt"), fichier(records));
     }
 
     frmEtat& ouvrir()
@@ -315,7 +303,7 @@ private Q_SLOTS:
     // stops, the one after plays again.
     void aTuneThatEndsLeavesTheIconOn()
     {
-        ecrire(dir.path() + QStringLiteral("/Fiche/Allemagne.mid"), airCourt());
+        writeFile(dir.path() + QStringLiteral("/Fiche/Allemagne.mid"), airCourt());
         auto retirer = qScopeGuard([&] { QFile::remove(dir.path() + QStringLiteral("/Fiche/Allemagne.mid")); });
         frmEtat& f = ouvrir();
         click(f.Image2, QPointF(16, 16));
@@ -350,9 +338,9 @@ private Q_SLOTS:
         QVERIFY(f.Musique);
         sons.clear();
         if (parLeBouton) {
-            mouse(f.FXShape1, QEvent::MouseButtonPress, QPointF(16, 15));
+            press(f.FXShape1, QPointF(16, 15));
             QCOMPARE(int(f.FXShape1->ButtonLook()), 1);
-            mouse(f.FXShape1, QEvent::MouseButtonRelease, QPointF(16, 15));
+            release(f.FXShape1, QPointF(16, 15));
         } else {
             f.close();
         }

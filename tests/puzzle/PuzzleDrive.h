@@ -5,17 +5,14 @@
 // can be dropped a given number of twips from its home).
 #include "controls/PictureBox.h"
 #include "puzzle/Plateau.h"
+#include "support/Mouse.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointF>
 
 namespace drive {
-inline void mouse(QWidget* w, QEvent::Type type, QPointF local, Qt::MouseButton button, Qt::MouseButtons held)
-{
-    QMouseEvent e(type, local, w->mapToGlobal(local), button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
+using testsupport::mouse;
 
 // Where the pointer takes a piece: 10 pixels inside its top left corner.
 inline QPointF prise() { return QPointF(10, 10); }

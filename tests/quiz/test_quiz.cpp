@@ -17,6 +17,7 @@
 #include "shell/Module1.h"
 #include "shell/frmSommaire.h"
 #include "support/EuroToolbar.h"
+#include "support/Files.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -125,13 +126,9 @@ private Q_SLOTS:
         for (const char* d : {"Data", "Fiche", "Media", "Sommaire", "Hspot"})
             QVERIFY(QDir(dir.path()).mkpath(QString::fromLatin1(d)));
         // The menu, for the way back.
-        for (const char* f : {"/Sommaire/sommaire.gif", "/Sommaire/sommaire2.gif", "/Hspot/Hspot.HSP"})
-            QVERIFY(QFile::copy(kData + QLatin1String(f), dir.path() + QLatin1String(f)));
+        QVERIFY(testsupport::copyMenuFiles(kData, dir.path()));
         QVERIFY(QFile::copy(kData + QStringLiteral("/Sommaire/sommaire.gif"),
                             dir.path() + QStringLiteral("/Fiche/fichetat.gif")));
-        for (int n = 1; n <= 6; ++n)
-            QVERIFY(QFile::copy(kData + QStringLiteral("/Media/son%1.wav").arg(n),
-                                dir.path() + QStringLiteral("/Media/son%1.wav").arg(n)));
         QVERIFY(QFile::copy(kData + QStringLiteral("/Media/son3.wav"), dir.path() + QStringLiteral("/Media/son8.wav")));
         Chemin = QDir::toNativeSeparators(dir.path());
         rt::audio::open();

@@ -5,6 +5,8 @@
 #include "runtime/Win1252.h"
 #include "shell/Module1.h"
 #include "shell/frmSommaire.h"
+#include "support/Files.h"
+#include "support/Mouse.h"
 
 #include <QApplication>
 #include <QColor>
@@ -19,17 +21,10 @@
 namespace lecteurs_test {
 class Fixture {
 public:
-    Fixture()
-    {
-        const QString data = QStringLiteral(ORBALIS_DATA_DIR);
-        for (const char* f :
-             {"Sommaire/sommaire.gif", "Sommaire/sommaire2.gif", "Hspot/Hspot.HSP", "Media/son1.wav", "Media/son2.wav",
-              "Media/son3.wav", "Media/son4.wav", "Media/son5.wav", "Media/son6.wav"}) {
-            const QString name = QString::fromLatin1(f);
-            QDir().mkpath(QFileInfo(path(name)).path());
-            QFile::copy(data + u'/' + name, path(name));
-        }
-    }
+    Fixture() { ok_ = testsupport::copyMenuFiles(QStringLiteral(ORBALIS_DATA_DIR), dir_.path()); }
+
+    // Whether the menu's files could be copied.
+    bool ready() const { return ok_; }
 
     QString root() const { return dir_.path(); }
     QString path(const QString& relative) const { return dir_.path() + u'/' + relative; }
@@ -47,46 +42,24 @@ public:
     // A data file written in Windows-1252, as the program reads them.
     void text(const QString& relative, const QString& content) const
     {
-        QDir().mkpath(QFileInfo(path(relative)).path());
-        QFile f(path(relative));
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(rt::toWin1252(content));
+        testsupport::writeFile(path(relative), rt::toWin1252(content));
     }
 
-    void file(const QString& relative, const QByteArray& bytes) const
-    {
-        QDir().mkpath(QFileInfo(path(relative)).path());
-        QFile f(path(relative));
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
+    void file(const QString& relative, const QByteArray& bytes) const { testsupport::writeFile(path(relative), bytes); }
 
     void remove(const QString& relative) const { QFile::remove(path(relative)); }
 
 private:
     QTemporaryDir dir_;
+    bool ok_ = false;
 };
 
-inline void mouse(QWidget* w, QEvent::Type type, QPointF pos, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent e(type, pos, w->mapToGlobal(pos), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
+using testsupport::click;
+using testsupport::mouse;
+using testsupport::moveTo;
+using testsupport::press;
+using testsupport::release;
 inline QPointF middle(QWidget* w) { return QPointF(w->width() / 2.0, w->height() / 2.0); }
-inline void moveTo(QWidget* w, QPointF pos) { mouse(w, QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton); }
 inline void moveTo(QWidget* w) { moveTo(w, middle(w)); }
-inline void press(QWidget* w, QPointF pos, Qt::MouseButton b = Qt::LeftButton)
-{
-    mouse(w, QEvent::MouseButtonPress, pos, b, b);
-}
-inline void release(QWidget* w, QPointF pos, Qt::MouseButton b = Qt::LeftButton)
-{
-    mouse(w, QEvent::MouseButtonRelease, pos, b, Qt::NoButton);
-}
-inline void click(QWidget* w, QPointF pos)
-{
-    press(w, pos);
-    release(w, pos);
-}
 inline void click(QWidget* w) { click(w, middle(w)); }
 }

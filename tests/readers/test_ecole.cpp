@@ -62,6 +62,7 @@ private Q_SLOTS:
     void init()
     {
         data = std::make_unique<Fixture>();
+        QVERIFY2(data->ready(), "the menu's files could not be copied");
         data->picture(QStringLiteral("Ecole/Ecole.gif"), Qt::darkGreen, QSize(640, 480));
         data->picture(QStringLiteral("Ecole/HEcole.gif"), Qt::yellow, QSize(374, 434));
         data->file(QStringLiteral("Hspot/Hspotecole.hsp"), carte());

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void init()
     {
         data = std::make_unique<Fixture>();
+        QVERIFY2(data->ready(), "the menu's files could not be copied");
         data->picture(QStringLiteral("Mode/Personnages.gif"), kFond, QSize(640, 480));
         for (int i = 0; i < 15; ++i)
             data->picture(QStringLiteral("Mode/%1.gif").arg(kCles[i]), QColor::fromHsv(i * 20, 200, 200));

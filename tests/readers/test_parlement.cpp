@@ -44,6 +44,7 @@ private Q_SLOTS:
     void init()
     {
         data = std::make_unique<Fixture>();
+        QVERIFY2(data->ready(), "the menu's files could not be copied");
         data->text(QStringLiteral("Data/Parlement.txt"), paires(14) + QStringLiteral("\"de trop\",\"jamais lu\"\r\n"));
         Chemin = data->root();
         for (int k = 1; k <= 15; ++k)

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void init()
     {
         data = std::make_unique<Fixture>();
+        QVERIFY2(data->ready(), "the menu's files could not be copied");
         data->picture(QStringLiteral("Table/Allemagne.gif"), Qt::red);
         data->picture(QStringLiteral("Table/Italie.gif"), Qt::green);
         data->picture(QStringLiteral("Table/Danemark.gif"), Qt::blue);

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void init()
     {
         data = std::make_unique<Fixture>();
+        QVERIFY2(data->ready(), "the menu's files could not be copied");
         data->picture(QStringLiteral("Union/Fond.gif"), Qt::darkBlue, QSize(640, 480));
         data->text(QStringLiteral("Data/Union.txt"), kQuatre);
         Chemin = data->root();

@@ -10,6 +10,7 @@
 #include "runtime/Form.h"
 #include "shell/frmAbout.h"
 #include "shell/frmSommaire.h"
+#include "support/Mouse.h"
 
 #include <QApplication>
 #include <QDir>
@@ -81,16 +82,11 @@ inline QWidget* topWindow()
     return nullptr;
 }
 
-inline void mouse(QWidget* w, QEvent::Type type, QPointF pos, Qt::MouseButton button, Qt::MouseButtons buttons,
-                  Qt::KeyboardModifiers mods = Qt::NoModifier)
-{
-    QMouseEvent e(type, pos, w->mapToGlobal(pos), button, buttons, mods);
-    QApplication::sendEvent(w, &e);
-}
+using testsupport::mouse;
+// The pointer onto the point, then a click there.
 inline void click(QWidget* w, QPointF pos)
 {
-    mouse(w, QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton);
-    mouse(w, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
-    mouse(w, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+    testsupport::moveTo(w, pos);
+    testsupport::click(w, pos);
 }
 }

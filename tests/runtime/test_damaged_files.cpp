@@ -2,6 +2,7 @@
 // names the file, in a box that fits the screen.
 #include "runtime/Files.h"
 #include "runtime/RuntimeError.h"
+#include "support/Files.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -13,14 +14,6 @@ class TestDamagedFiles : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
     QString root_;
-
-    static void write(const QString& path, const QByteArray& bytes)
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
 
     static QByteArray menuGif()
     {
@@ -43,8 +36,8 @@ private Q_SLOTS:
     {
         QVERIFY(dir_.isValid());
         root_ = dir_.path() + QStringLiteral("/app");
-        write(dir_.path() + QStringLiteral("/secret.txt"), "secret");
-        write(root_ + QStringLiteral("/Data/a.txt"), "a");
+        testsupport::writeFile(dir_.path() + QStringLiteral("/secret.txt"), "secret");
+        testsupport::writeFile(root_ + QStringLiteral("/Data/a.txt"), "a");
         QVERIFY(!menuGif().isEmpty());
     }
 
@@ -80,7 +73,7 @@ private Q_SLOTS:
     void gifCutShortIsDamaged()
     {
         QFETCH(QByteArray, bytes);
-        write(root_ + QStringLiteral("/Sommaire/cut.gif"), bytes);
+        testsupport::writeFile(root_ + QStringLiteral("/Sommaire/cut.gif"), bytes);
         const auto e = errorOf([&] { rt::loadPicture(root_ + QStringLiteral("\\Sommaire\\cut.gif")); });
         QVERIFY(e);
         QCOMPARE(e->kind(), rt::ErrorKind::FileUnreadable);

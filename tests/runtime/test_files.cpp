@@ -3,6 +3,7 @@
 #include "runtime/RecordFile.h"
 #include "runtime/RuntimeError.h"
 #include "shell/Module1.h"
+#include "support/Files.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -11,13 +12,7 @@
 #include <QTest>
 
 namespace {
-void write(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using testsupport::writeFile;
 }
 
 class TestFiles : public QObject {
@@ -30,12 +25,12 @@ private Q_SLOTS:
     {
         QVERIFY(dir.isValid());
         root = dir.path();
-        write(root + QStringLiteral("/Data/Identité.txt"), "x");
-        write(root + QStringLiteral("/physique/France physique.gif"), "p");
-        write(root + QStringLiteral("/Hspot/Hspot.HSP"), "h");
+        writeFile(root + QStringLiteral("/Data/Identité.txt"), "x");
+        writeFile(root + QStringLiteral("/physique/France physique.gif"), "p");
+        writeFile(root + QStringLiteral("/Hspot/Hspot.HSP"), "h");
         // An accent written decomposed on disk (e + combining grave).
-        write(root + QStringLiteral("/Data/Proble\u0300mes.txt"), "d");
-        write(root + QStringLiteral("/Data/empty.bin"), "");
+        writeFile(root + QStringLiteral("/Data/Proble\u0300mes.txt"), "d");
+        writeFile(root + QStringLiteral("/Data/empty.bin"), "");
     }
 
     void resolve_data()
@@ -109,7 +104,7 @@ private Q_SLOTS:
 
     void pictureErrorsCanBeCaughtWhereAStepIsSkipped()
     {
-        write(root + QStringLiteral("/Euro/Casse.gif"), "GIF89a not really");
+        writeFile(root + QStringLiteral("/Euro/Casse.gif"), "GIF89a not really");
         QImage shown(4, 4, QImage::Format_RGB32);
         shown.fill(Qt::blue);
         for (const char* name : {"\\Euro\\Absent.gif", "\\Euro\\Casse.gif"}) {
@@ -129,7 +124,7 @@ private Q_SLOTS:
         for (int i = 0; i < 70000; ++i)
             bytes.append(char((i * 7919) & 0xFF));
         bytes.append("\r\n\x1A", 3);  // nothing is translated or cut at a Ctrl-Z
-        write(root + QStringLiteral("/Media/son1.wav"), bytes);
+        writeFile(root + QStringLiteral("/Media/son1.wav"), bytes);
         QCOMPARE(Module1::LireFichier(root + QStringLiteral("\\Media\\son1.wav")), bytes);
         const QByteArray empty = Module1::LireFichier(root + QStringLiteral("\\Data\\empty.bin"));
         QVERIFY(empty.isEmpty());
@@ -146,7 +141,7 @@ private Q_SLOTS:
             rec[250] = char('0' + n % 3);
             file += rec;
         }
-        write(root + QStringLiteral("/Data/Quiz.txt"), file);
+        writeFile(root + QStringLiteral("/Data/Quiz.txt"), file);
         rt::RecordFile records(root + QStringLiteral("\\Data\\Quiz.txt"), 251);
         QCOMPARE(records.recordCount(), 300);
         const QByteArray r300 = records.read(300);

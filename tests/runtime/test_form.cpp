@@ -2,6 +2,7 @@
 #include "runtime/Form.h"
 #include "runtime/Rounding.h"
 #include "shell/Module2.h"
+#include "support/Mouse.h"
 #include "support/TestMain.h"
 
 #include <QApplication>
@@ -348,10 +349,7 @@ private Q_SLOTS:
         f.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QSignalSpy moves(&f, &rt::Form::MouseMove);
-        const auto move = [](QWidget* w, QPointF pos) {
-            QMouseEvent e(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(w, &e);
-        };
+        const auto move = [](QWidget* w, QPointF pos) { testsupport::moveTo(w, pos); };
         move(f.bouton, QPointF(5, 5));  // passed on to the window, still over the button
         move(f.etiquette, QPointF(5, 5));
         QCOMPARE(moves.size(), 0);

@@ -2,6 +2,7 @@
 #include "runtime/Files.h"
 #include "runtime/Prefetch.h"
 #include "runtime/RuntimeError.h"
+#include "support/Files.h"
 #include "support/TestMain.h"
 
 #include <QFile>
@@ -17,12 +18,7 @@ QByteArray gif(int which)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using testsupport::writeFile;
 
 rt::ErrorKind kindOf(const std::function<void()>& f)
 {
@@ -43,7 +39,7 @@ private Q_SLOTS:
     void aheadGivesTheDiskPictureOnceThenTheDiskAgain()
     {
         const QString path = dir.path() + QStringLiteral("/un.gif");
-        write(path, gif(1));
+        writeFile(path, gif(1));
         const QImage plain = rt::loadPictureFromDisk(path);
         QVERIFY(!plain.isNull());
 
@@ -53,7 +49,7 @@ private Q_SLOTS:
         QCOMPARE(ahead.format(), plain.format());
 
         // Taken once: the next load reads the file as it is now.
-        write(path, gif(2));
+        writeFile(path, gif(2));
         QVERIFY(!rt::prefetch::takePicture(path).has_value());
         QCOMPARE(rt::loadPicture(path), rt::loadPictureFromDisk(path));
         QVERIFY(rt::loadPicture(path) != plain);
@@ -62,7 +58,7 @@ private Q_SLOTS:
     void aheadUnderItsExactPathOnly()
     {
         const QString path = dir.path() + QStringLiteral("/deux.gif");
-        write(path, gif(2));
+        writeFile(path, gif(2));
         rt::prefetch::pictures({path});
         QVERIFY(!rt::prefetch::takePicture(dir.path() + QStringLiteral("/DEUX.gif")).has_value());
         QVERIFY(rt::prefetch::takePicture(path).has_value());
@@ -87,7 +83,7 @@ private Q_SLOTS:
         QFETCH(bool, exists);
         const QString path = dir.path() + u'/' + name;
         if (exists)
-            write(path, bytes);
+            writeFile(path, bytes);
         const rt::ErrorKind plain = kindOf([&] { rt::loadPictureFromDisk(path); });
         QVERIFY(plain != rt::ErrorKind(-1));
         rt::prefetch::pictures({path});

@@ -10,6 +10,7 @@
 #include "shell/Module1.h"
 #include "shell/frmAbout.h"
 #include "shell/frmSommaire.h"
+#include "support/Mouse.h"
 #include "support/TestMain.h"
 
 #include "BuildSettings.h"
@@ -23,11 +24,7 @@
 using namespace Module1;
 
 namespace {
-void mouse(QWidget* w, QEvent::Type type, QPointF pos, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent e(type, pos, w->mapToGlobal(pos), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
+using testsupport::mouse;
 }
 
 class TestAbout : public QObject {

@@ -14,6 +14,7 @@
 #include "shell/Retour.h"
 #include "shell/frmAbout.h"
 #include "shell/frmSommaire.h"
+#include "support/Mouse.h"
 #include "support/TestMain.h"
 
 #include <QApplication>
@@ -58,22 +59,11 @@ private:
     std::map<Mix_Chunk*, int> chunks_;
 };
 
-void mouse(QWidget* w, QEvent::Type type, QPointF pos, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent e(type, pos, w->mapToGlobal(pos), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-void moveTo(QWidget* w, QPointF pos, Qt::MouseButtons held = Qt::NoButton)
-{
-    mouse(w, QEvent::MouseMove, pos, Qt::NoButton, held);
-}
-void press(QWidget* w, QPointF pos) { mouse(w, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton); }
-void release(QWidget* w, QPointF pos) { mouse(w, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton); }
-void click(QWidget* w, QPointF pos)
-{
-    press(w, pos);
-    release(w, pos);
-}
+using testsupport::click;
+using testsupport::mouse;
+using testsupport::moveTo;
+using testsupport::press;
+using testsupport::release;
 
 // An activity screen for the way back, also put on a hot spot in place of the program's.
 class EcranEssai : public rt::Form {

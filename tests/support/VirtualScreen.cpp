@@ -1,12 +1,14 @@
 #include "support/VirtualScreen.h"
 
+#include "runtime/Files.h"
+
 #include <QColor>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QThread>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace e2e {
@@ -171,15 +173,41 @@ QStringList VirtualScreen::windowsOf(qint64 pid) const
 
 QString VirtualScreen::waitFor(const QString& pattern, int timeoutMs) const
 {
+    QString found;
+    testsupport::waitUntil(
+        [&] {
+            const QStringList w = visible(pattern);
+            found = w.isEmpty() ? QString() : w.first();
+            return !found.isEmpty();
+        },
+        timeoutMs);
+    return found;
+}
+
+bool VirtualScreen::waitGone(const QString& pattern, int timeoutMs) const
+{
+    return testsupport::waitUntil([&] { return visible(pattern).isEmpty(); }, timeoutMs);
+}
+
+QString VirtualScreen::waitForMenu(int timeoutMs) const
+{
     QElapsedTimer t;
     t.start();
-    do {
-        const QStringList w = visible(pattern);
-        if (!w.isEmpty())
-            return w.first();
-        QThread::msleep(100);
-    } while (t.elapsed() < timeoutMs);
-    return {};
+    const QString menu = waitFor(QStringLiteral("^Orbalis$"), timeoutMs);
+    if (menu.isEmpty())
+        return {};
+    const QImage picture = rt::loadPicture(QStringLiteral(ORBALIS_DATA_DIR "/Sommaire/sommaire.gif"))
+                               .convertToFormat(QImage::Format_RGB32);
+    // Above the tiles: the part the random lighting never touches.
+    const QRect title(0, 0, 640, 47);
+    const bool painted = testsupport::waitUntil(
+        [&] {
+            const QRect window = geometryOf(menu);
+            const QImage shot = grab(window);
+            return shot.size() == window.size() && meanDifference(shot.copy(title), picture.copy(title)) <= 4;
+        },
+        int(std::max<qint64>(timeoutMs - t.elapsed(), 1000)));
+    return painted ? menu : QString();
 }
 
 QRect VirtualScreen::geometryOf(const QString& window) const
@@ -220,14 +248,28 @@ QImage VirtualScreen::grab(const QRect& r) const
 
 void VirtualScreen::pointer(QPoint p) const
 {
-    xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y())});
 }
 
-void VirtualScreen::clickAt(QPoint p, int pauseMs) const
+void VirtualScreen::clickAt(QPoint p) const
 {
     pointer(p);
-    QThread::msleep(static_cast<unsigned long>(pauseMs));
     xdotool({QStringLiteral("click"), QStringLiteral("1")});
+}
+
+QImage VirtualScreen::waitStill(const QRect& r, int timeoutMs) const
+{
+    QImage last = grab(r);
+    int same = 0;
+    testsupport::waitUntil(
+        [&] {
+            const QImage now = grab(r);
+            same = !now.isNull() && now == last ? same + 1 : 0;
+            last = now;
+            return same >= 2;
+        },
+        timeoutMs, 150);
+    return same >= 2 ? last : QImage();
 }
 
 void VirtualScreen::key(const QString& window, const QString& keys) const

@@ -1,6 +1,16 @@
 #pragma once
 // A virtual X screen of the test's own (Xvfb), the real program started on it,
-// and the xdotool / import calls the end-to-end tests drive it with.
+// and the xdotool / import calls the end-to-end tests drive it with:
+//
+//   e2e::VirtualScreen x;                      // a member of the test class
+//   void initTestCase() { ORBALIS_E2E_START(x, "Xvfb", "xdotool", "import"); }
+//   QProcess app; QVERIFY(x.launch(app));
+//   const QString menu = x.waitForMenu();     // shown and painted
+//   x.clickAt(x.geometryOf(menu).topLeft() + spot);
+//   QVERIFY(testsupport::waitUntil([&] { return ...; }));   // support/Wait.h
+//
+// Nothing here waits a fixed time: every wait is on a condition.
+#include "support/Wait.h"
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -14,6 +24,11 @@
 #include <initializer_list>
 
 namespace e2e {
+
+// How long a window may take to come or go, or the screen to settle, on a
+// machine busy with other tests: a wait returns as soon as its condition
+// holds, so this only bounds a failing run.
+constexpr int kWait = 30000;
 
 // The program built with the tests.
 QString programPath();
@@ -62,17 +77,29 @@ public:
     QStringList windowsOf(qint64 pid) const;
     // The first visible window matching the pattern, waiting up to timeoutMs;
     // empty when none appeared.
-    QString waitFor(const QString& pattern, int timeoutMs) const;
+    QString waitFor(const QString& pattern, int timeoutMs = kWait) const;
+    // Waits until no visible window matches the pattern; false if one stayed.
+    bool waitGone(const QString& pattern, int timeoutMs = kWait) const;
+    // The menu window ("Orbalis") once its picture is painted (the title band
+    // above the tiles as in Sommaire/sommaire.gif), so that a click lands on
+    // a screen ready for it; empty when it did not come.
+    QString waitForMenu(int timeoutMs = kWait) const;
     // A window's place and size as xdotool gives them.
     QRect geometryOf(const QString& window) const;
 
     // The whole screen, or a part of it; null when it could not be taken.
     QImage screen() const;
     QImage grab(const QRect& r) const;
+    // The part of the screen once nothing moves in it any more (the same
+    // picture three polls in a row: an opening animation or a text's effect
+    // has ended); null when it kept changing for timeoutMs.
+    QImage waitStill(const QRect& r, int timeoutMs = kWait) const;
 
+    // The pointer to p; returns once the server has moved it.
     void pointer(QPoint p) const;
-    // The pointer to p, a pause, then a click of the left button.
-    void clickAt(QPoint p, int pauseMs = 100) const;
+    // The pointer to p, then a click of the left button (the program sees the
+    // move before the press: X keeps their order).
+    void clickAt(QPoint p) const;
     // Keys typed into the window, focused first.
     void key(const QString& window, const QString& keys) const;
 
