@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How long a sound takes to be heard: from the request (an interface sound,
 // a WAV player's play, a tune's play) to the first of its samples leaving the
 // mixer, with the output open, and after a quiet spell closed it (the reopen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The first clip's delay: from the request (a file name written to the video
 // area, as the identity sheet does) to its first decoded picture painted in
 // the area. Each run is a fresh process, so the module that decodes it is

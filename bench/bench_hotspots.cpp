@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Hot-spot hit test on a map like the country maps (fifteen states with
 // jagged coasts of several hundred points and islands), reading such a map,
 // and repainting a 640×480 hot-spot layer with a lit, glowing spot.

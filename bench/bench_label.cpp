@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Laying out and drawing a label caption of 5,000 characters, as the euro
 // and credits text windows show them (redrawn on every scroll tick).
 #include "controls/FXLabel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The puzzle on a full-HD screen: cutting a 640 x 480 map into 81 pieces over
 // a 1920 x 1080 board, and one step of a drag (the pointer moves over a piece,
 // the piece follows, what it uncovered and where it lands are repainted) over

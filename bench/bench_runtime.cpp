@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The field reader on a data file of 200 KB, a small data file read through
 // the data-file gate beside the same read with a plain QFile (what the gate
 // costs each file), and the time JouerSon and a sound player's play command

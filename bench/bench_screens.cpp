@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Opening each screen of the menu, beside a bare second window: in one
 // program on an X screen, each round opens every screen as its menu hot spot
 // does and, in turn with it, a plain 640×480 window showing one GIF. Two

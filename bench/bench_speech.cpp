@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What reading aloud costs: the time from a press of "Écouter" to the
 // voice's first samples leaving the mixer, at the first press of a run
 // (the synthesiser library and its French voice loaded then) and at later

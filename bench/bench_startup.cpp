@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Start-up of the program, from process start to the main menu painted on
 // screen, beside a bare Qt window program measured the same way in the same
 // run. Needs an X display (run it through bench/startup/run.sh, which starts

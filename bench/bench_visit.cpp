@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Memory over a whole visit: the real program started once on a virtual X
 // screen of its own, each of the twelve screens opened from the menu, used a
 // little the way a child would, and closed back to the menu. The program's

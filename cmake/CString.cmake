@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # orbalis_c_string(<out> <text>): <text> as the inside of a C string literal,
 # so that a setting with backslashes or quotes ("C:\WINDOWS\CALC.EXE") reaches
 # the program as typed.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Writes the package's copyright file in the machine-readable format: a header,
 # the stanza of the program's code, then the licence records of content/.
 #   cmake -DSRC=<source folder> -DOUT=<file> -DNAME=<upstream name> -DCONTACT=<maintainer> -P Copyright.cmake

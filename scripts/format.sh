@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Formats the project's C++ sources with .clang-format; --check only reports
 # the files that differ (CI runs it so).
 set -euo pipefail

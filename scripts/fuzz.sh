@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the libFuzzer targets of tests/fuzz with clang, AddressSanitizer and
 # UBSan, and runs each for the given number of seconds (default 60). Corpora
 # grow in build-fuzz/corpus/<name>, seeded from the shipped data files; a

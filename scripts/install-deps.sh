@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the Debian packages Orbalis needs to build, run and test. Idempotent:
 # packages already present are skipped, so a second run costs a few seconds.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The real program's memory, one start per screen: the menu, then the screen
 # of each hot spot opened with a click, left running a few seconds. Prints
 # VmRSS and VmHWM (peak) in MiB after each. Needs Xvfb and xdotool.

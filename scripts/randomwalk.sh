@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # A long random walk over every screen, by hand: in the sanitizer build by
 # default, 20,000 actions in 10 rounds. Prints the resident memory after each
 # visit of each screen and the peak.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs what is missing, builds Orbalis and starts it on the shipped data folder.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Two complete runs of the normal test suite at the same time on this machine,
 # from two build folders of this checkout: what a developer's run beside CI,
 # or two checkouts on one computer, do. Tests that reach for something of the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs what is missing, builds Orbalis and its tests, and runs every test:
 # once in a normal build, once more under AddressSanitizer and UBSan.
 # ORBALIS_SKIP_SANITIZE=1 skips the second pass (quicker local runs),
@@ -9,6 +10,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/install-deps.sh"
 bash "$here/scripts/format.sh" --check
+bash "$here/scripts/spdx.sh" --check
 export QT_QPA_PLATFORM=offscreen
 : "${SDL_AUDIODRIVER:=dummy}"
 export SDL_AUDIODRIVER

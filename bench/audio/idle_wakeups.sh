@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # How often SDL's audio thread wakes while the main menu sits idle: the
 # program is started on a virtual X screen and left alone; after a settling
 # time, the context switches of its threads are read from

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The first clip's delay (bench/bench_clip.cpp) on a virtual X screen.
 # Usage: bench/clip/run.sh [build folder] [Google Benchmark options...]
 set -euo pipefail

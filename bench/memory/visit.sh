@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Peak memory over a visit of every screen in one run of the real program,
 # beside the bare Qt window's, in the same run (bench/bench_visit.cpp).
 # Usage: bench/memory/visit.sh [build folder] [--screen WIDTHxHEIGHT] [--steps [smaps file] | Google Benchmark options...]

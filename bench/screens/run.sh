@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Screen-opening benchmark: each screen of the menu opened in the program,
 # beside a bare second window, on a virtual X screen of its own.
 # Usage: bench/screens/run.sh [build folder] [WIDTHxHEIGHT] [Google Benchmark options...]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The first press of "Écouter" happens once a run: bench_speech is started
 # afresh for each round, and the medians of its figures are printed.
 # Usage: bench/speech/run.sh [runs] [build folder]

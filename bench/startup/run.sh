@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Start-up benchmark: the program to its painted main menu, beside a bare Qt
 # window program, both on the same virtual X screen in the same run.
 # Usage: bench/startup/run.sh [build folder] [Google Benchmark options...]

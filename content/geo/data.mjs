@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Geographic facts used by the generator: the fifteen member states, their
 // cities, the relief model, and the names written on the maps. Coordinates are
 // longitude, latitude in degrees (WGS 84).

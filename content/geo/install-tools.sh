@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs what the map generator needs beyond the program's own packages
 # (scripts/install-deps.sh): GMT with its coastline and river data, then the
 # pinned npm packages. Node.js 20 must already be there. Idempotent; only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Shared machinery of the geography generator: geometry, relief, rivers and
 // lakes, SVG drawing helpers and the GIF writer.
 import fs from 'node:fs';

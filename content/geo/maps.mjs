@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The pictures and hot-spot maps themselves: the maps of Europe, the
 // single-state maps and the .hsp files, built from the machinery in lib.mjs.
 import fs from 'node:fs';

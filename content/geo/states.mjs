@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The single-state maps: the state centred and large, its neighbours muted,
 // its capital and main cities; relief and rivers on the physical map, the
 // flag on the political one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Draws the program's icon in the menu's style (the European blue, a ring of
 // gold stars, a smiling globe) and writes it into the hicolor theme layout of
 // packaging/icons/: the SVG, and PNGs at every size a desktop asks for.

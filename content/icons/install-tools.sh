@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the pinned npm packages of the icon generator (Node.js 20
 # must already be there). Idempotent;
 # only needed to regenerate the icons.

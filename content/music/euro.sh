@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The euro screen's song "Calculer en euro": the words of euro/paroles.txt,
 # spoken by espeak-ng's French voice, one line from the start of each bar of
 # the tune euro/Euro.abc (rendered by FluidSynth), mixed at 22050 Hz mono.

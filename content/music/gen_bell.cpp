@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Synthesises the school screen's bell, "son10.wav":
 //
 //   gen_bell <file.wav>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Writes the music and the longer sounds of the data folder from the scores
 # and texts in content/music/ (see content/README.md):
 #   Media/Hymne.wav, Media/son8.wav, Media/son10.wav, Euro/Euro.wav,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The national sides of the euro coins of 2002, drawn simply: each motif in a
 // 100-unit box centred at (0, 0), in dark strokes and shapes that the coin's
 // engraving filter turns into its metal. Portraits are a plain profile with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The children in traditional dress of the costumes screen: two per state,
 // each drawn from its own garments (not one doll recoloured), in a 100 x 220
 // box: head round (50, 36), shoulders at y 58, waist 104, feet at y 208.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The dish each state's table text names, drawn on the plate of the table
 // screen's picture: centred at (0, 0), within about 100 px of the centre.
 import { rect, rng, f1 } from './lib.mjs';

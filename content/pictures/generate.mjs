@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Generates the pictures of the activity screens (data/) and the pictures
 // stored with the windows (src/<area>/images/). Run from this folder:
 //   npm ci && node generate.mjs [resources|screens] [--out DIR]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Shared machinery of the pictures generator: SVG drawing helpers, the
 // third-party artwork (flags, emoji), and the PNG and GIF writers.
 import fs from 'node:fs';

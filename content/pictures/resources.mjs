@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The pictures stored with the windows (src/<area>/images/, built in as Qt
 // resources): toolbar pictures, small icons, the parliament's background and
 // the text tiles; and the identity sheet, which the quiz shares.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The objects of the school picture, drawn by our own code. Each is drawn
 // around its centre (cx, cy), inside its hot spot's half width hw and half
 // height hh (screens.mjs lists them and writes the hot-spot map).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The pictures that the activity screens read from the data folder: the euro
 // screen's, the costumes', the table's, the history's, the school's (with its
 // hot-spot map) and the anthem's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Draws the main menu: the 640×480 picture, the highlight image of its
 // hot-spot layer (the same pictures, lit) and the hot-spot map, all from one
 // geometry so that each hot spot covers exactly its picture.

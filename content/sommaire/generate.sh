@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds gen_sommaire and writes the main menu's pictures and hot-spot map:
 #   data/Sommaire/sommaire.gif, data/Sommaire/sommaire2.gif, data/Hspot/Hspot.HSP,
 # and the pictures' twins at twice the resolution, sommaire@2x.gif and sommaire2@2x.gif.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Synthesises the six interface sounds of the menu and the screens:
 //
 //   gen_sounds <folder>      writes <folder>/son1.wav ... son6.wav

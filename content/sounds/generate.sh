@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds gen_sounds and writes the six interface sounds data/Media/son1.wav ... son6.wav.
 # Usage: content/sounds/generate.sh [build folder]   (default: build)
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // gen_texts: writes the French text files of the data folder from the
 // readable UTF-8 sources in content/texts/sources/ (see content/README.md).
 //

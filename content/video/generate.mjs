@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Draws the identity sheet's clips, "\Fiche\<state>.avi": 96 x 72 pixels,
 // 10 pictures a second, about 14 seconds, no sound track. Each clip shows the
 // state's flag with its name, the state in Europe, the state with its capital,

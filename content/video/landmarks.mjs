@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A landmark of each member state, drawn for the identity sheet's clips in a
 // 96 x 72 picture: simple silhouettes in a few colours, with its French name.
 // Each function returns SVG drawn over the sky; the ground line is at y 60.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The clip decoder on the codec libraries, built as the module orbalis_clip.
 #include "controls/ClipDecoder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The small clip decoder, built as the module orbalis_mpeg4: AVI files read
 // here, MPEG-4 Part 2 pictures decoded by libxvidcore, which needs nothing but
 // the C library. The program's own clips are of this kind and silent, so they

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // FXShape: its settings, its caption and its picture as drawn at rest. The
 // other jobs have files of their own: FXShapeTransition.cpp (a picture change
 // and its effect), FXShapeHotSpots.cpp (the hot-spot layer), FXShapeButton.cpp

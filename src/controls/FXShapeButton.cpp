@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // FXShape as a button: its face after ButtonLook and Held.
 #include "controls/FXShapeParts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // FXShape as a hot-spot layer: the map, the hot spot under the pointer and the lit one.
 #include "controls/FXShapeParts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // FXShape and the keyboard: the items it offers, the focus shown as the
 // pointer would show it, and Enter as a click.
 #include "controls/FXShapeParts.h"

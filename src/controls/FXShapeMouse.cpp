@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // FXShape: the mouse events, with HotSpotHit and ButtonDown kept up to date.
 #include "controls/FXShapeParts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What the files of FXShape's implementation share.
 #include "controls/FXShape.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // FXShape: a change of picture shown with its PictureEffect, and Notify at its end.
 #include "controls/FXShapeParts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "readers/frmUnion.h"
 
 #include "controls/BoutonEcouter.h"

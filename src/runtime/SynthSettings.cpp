@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The synthesiser the mixer makes for each MIDI tune would hold every sample
 // of its sound font in memory and room for 256 voices, and the mixer passes
 // no settings on to it. So the program makes that settings object itself:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // The settings the program gives the MIDI synthesiser (runtime/SynthSettings.cpp).

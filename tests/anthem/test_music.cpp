@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The anthem screen on a small data folder of its own, its player's position
 // given by the test: the words part by part as the music goes on, the whole
 // text when it stops, the scroll bar, and the silent way back to the menu.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The anthem on the real player, on SDL's disk driver: the mixed output is
 # written as raw 16-bit stereo PCM to a file the test reads back. The driver
 # sleeps 2 ms instead of a buffer's 23 ms between writes, so the whole anthem

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The anthem screen with the real recording on the real player, the music
 // going faster than the clock: a tick of the timer comes about a second of
 // music after the previous one, so most windows fall between two ticks and

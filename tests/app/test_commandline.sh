@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The program's two options answer on the terminal, in French, without a
 # display or a window, and exit 0; without them the program wants a display.
 #   test_commandline.sh <Orbalis executable>

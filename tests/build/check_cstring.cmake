@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Settings pasted into the program's sources must come out as typed: each
 # sample is escaped, compiled into a small program, and the program's output
 # compared with the sample. Run with -DCXX=<compiler> -DSRC=<source> -DWORK=<dir>.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The geography content: the maps of Europe and of the fifteen states that the
 // map screens and the puzzle open, and the two hot-spot maps of Europe, checked
 // against the numbering of the map screens and against the pictures.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The regeneration check runs content/music/generate.sh into a temporary
 # folder; the bell's synthesiser is built first and handed to it.
 add_dependencies(${target} gen_bell)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The sound, music and video files of the data folder: each decodes through
 // the program's own players, lasts as long as its screen expects, and comes
 // out of its generator byte for byte as committed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The pictures of the activity screens and those stored with the windows:
 // each exists under the name the screens open, decodes at the size of the
 // area that shows it, the toolbar pictures share one size, the school's hot

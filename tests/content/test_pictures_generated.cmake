@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The check runs the node.js pictures generator into a temporary folder.
 find_program(ORBALIS_NODE node)
 find_program(ORBALIS_NPM npm)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The committed pictures are exactly what the pictures generator draws: it is
 // run into a temporary folder and every file it writes must equal the
 // repository's, byte for byte. The generator needs node.js and its pinned npm

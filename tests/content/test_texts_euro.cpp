@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The shipped euro problems as their screen shows them: every problem in the
 // problem label at the label's own font and size, every solution in the real
 // message box with nothing cut and no scroll bar, the euro text in the text

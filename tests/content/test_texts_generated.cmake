@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The check runs the generator itself: build it first and tell the test where it is.
 add_dependencies(${target} gen_texts)
 target_compile_definitions(${target} PRIVATE

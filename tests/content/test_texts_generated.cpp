@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The committed French text files are exactly what gen_texts makes of their
 // sources, and gen_texts refuses the texts that the program would misread.
 #include "support/Files.h"

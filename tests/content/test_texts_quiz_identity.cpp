@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The quiz file and the identity sheet's file, read back exactly as their
 // screens read them, and every text laid out in the box that shows it.
 #include "support/TestMain.h"

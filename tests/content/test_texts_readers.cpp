@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The reading screens' text files (euro problems, table, history, school,
 // parliament, anthem), read back exactly as their screens read them, and laid
 // out in their text areas with the labels' own layout functions.

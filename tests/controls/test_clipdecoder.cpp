@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Which module decodes a clip, and what the small one gives: the program's
 // own kind of clip (silent MPEG-4 in AVI) goes to the small module, every
 // picture at its time and in its colours; anything else goes to the codec

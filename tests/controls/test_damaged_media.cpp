@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Damaged media files the child's computer may hold: each must cost little
 // and end quietly, never stall the screen or fill the memory.
 #include "controls/FXSnd.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A run-time error raised in a handler ends the program from the handler's
 // edge: the error box, then status 1, without the error going through Qt's
 // signal or event delivery. The handlers here are connected with a plain

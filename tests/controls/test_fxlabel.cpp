@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "controls/FXLabel.h"
 #include "controls/ShapeClock.h"
 #include "controls/TextLayout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "controls/FXSnd.h"
 #include "controls/MidiLength.h"
 #include "runtime/Audio.h"

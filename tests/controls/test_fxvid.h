@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Writes the small AVI clips the video tests play: MJPEG (or MPEG-4, the
 // program's own kind) pictures of a known colour per half of the clip (with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Renders the toolbar in its looks and a video frame to PNG files in
 // $ORBALIS_BUILD_DIR/gallery/, to be looked at.
 #include "controls/FXVid.h"

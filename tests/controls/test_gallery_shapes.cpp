@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Renders every look and effect of FXShape and FXLabel to PNG files in
 // $ORBALIS_BUILD_DIR/gallery/, to be looked at, and checks that the looks
 // that must differ do differ.

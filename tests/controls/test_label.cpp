@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The plain label: its colours and background as drawn, its alignment, and
 // its mouse events in twips with a click only when released over it.
 #include "controls/Label.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # At a scale of 1 nothing is drawn ahead; at 1.5 and 4 everything is.
 set_property(TEST ${target} APPEND PROPERTY ENVIRONMENT_MODIFICATION "QT_SCALE_FACTOR=set:1.5")
 foreach(scale 1 4)

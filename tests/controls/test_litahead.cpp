@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Lit spots drawn ahead on their thread are the very pictures a first light
 // draws at once: for the menu with and without its lit picture, a country
 // map and the school, both effects, every spot; also when the layer lights a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The lit spot's mask agrees with the hit test: what a click finds inside a
 // spot is what lights, for plain, concave, self-crossing and jagged outlines.
 #include "controls/HotSpotMap.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A screen may be left while one of its media controls is still busy: a
 // picture transition, a label animation, a sound or a video. Unloading its
 // form must silence the control's events for good (a handler run after the

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Prints what a screen reader finds in the program, one accessible a line:
 #   <depth> | <role> | <name> | <states> | x,y,w,h
 # for the application whose process id is given (argument 1). Windows that

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The real program on its own X screen and D-Bus session, read as a screen
 # reader reads it (python3-pyatspi), driven by keys alone.
 add_dependencies(${target} Orbalis)

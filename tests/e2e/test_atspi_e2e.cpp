@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real program as a screen reader finds it (AT-SPI under a D-Bus session
 // of the test's own), driven by keys alone: the menu's twelve tiles and two
 // buttons named, the focus reported; a quiz in progress with its question,

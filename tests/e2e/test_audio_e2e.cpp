@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real program's audio output, on SDL's disk driver: with the menu left
 // alone it closes (SDL's audio thread ends, nothing more is written); the
 // pointer moving opens it again, before any sound, and the tile it comes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The identity sheet's clips in the real program: France's clip plays in its
 // area (the pictures change), decoded by the small module alone; the codec
 // libraries, a hundred shared objects and some 25 MB, are never loaded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real program on a virtual X screen: from the menu to the euro screen,
 // a state's problem at level 2, its solution after "Oui", the euro text in
 // its own window closed by ">>", then "Retour", "Oui" and the menu again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real program driven by the keyboard alone, as a child who cannot hold
 // a mouse would drive it: each of the twelve activities opened from the menu
 // with Tab and Enter, tried, and left again with Escape (the euro screen's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real program on a virtual X screen, with and without a window manager:
 // from the menu to the political map, a state lit under the pointer, its own
 // map opened and replaced by another state's, staying above the map of Europe

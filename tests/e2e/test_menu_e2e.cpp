@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real program on a virtual X screen, driven as a child would drive it:
 // the menu window appears at 640×480 with its picture, the hot spot under the
 // pointer lights up, and "Quitter" then "Oui" ends the program with status 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real program on a virtual X screen: from the menu to the anthem, the
 // music started (the first part of the words alone), stopped (the whole text
 // again, then scrolled), and ">>" back to the menu.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real program on a virtual X screen: from the menu's puzzle picture to the
 // puzzle over the whole screen, one piece found on the screen by its own
 // picture and dragged near its home, where it snaps into place exactly, then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real program on a virtual X screen: from the menu to the quiz, a flag,
 // ten answers (right and wrong in turn), the score, and back to the menu.
 // What the screen shows is recognised by drawing the same window here, with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real program on a virtual X screen: from the menu, each of the five
 // reading screens opens, shows one text when the child asks for it, and goes
 // back to the menu.

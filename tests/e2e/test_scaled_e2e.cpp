@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real program on larger virtual X screens, without any setting: every
 // window at the scale chosen from the screen (1.5 on 1280 x 1024, 4 on
 // 3840 x 2160), the hot spots hit where their pictures are, the pictures

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The euro screen and its text window, driven through the toolbar's real
 // mouse events over a small data folder of their own: which picture and
 // which problem show, the solution's question and boxes, the closing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Helpers of the fuzz targets: the input as Qt bytes, a scratch file for the
 // readers that take a path, and a check that stops the run on a broken rule.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any file as a clip: refused, or decoded within its bounds: sound no larger
 // than asked, pictures no larger than a clip's.
 #include "FuzzInput.h"

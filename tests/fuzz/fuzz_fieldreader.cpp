@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any bytes read field by field: each read gives a field or the run-time
 // error past the end, and the reader always reaches the end.
 #include "FuzzInput.h"

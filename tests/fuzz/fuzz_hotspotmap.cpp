@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any hot-spot file: refused with its line, or read; then hit tests over the
 // layer and the lit mask of every spot stay in their ranges.
 #include "FuzzInput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any bytes as a MIDI file: a length that is a number, or "not readable".
 #include "FuzzInput.h"
 #include "controls/MidiLength.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any file read as fixed-length records: every record up to the count reads
 // whole, the one after is the run-time error.
 #include "FuzzInput.h"

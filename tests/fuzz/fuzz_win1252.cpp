@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any bytes decoded from Windows-1252 and encoded again come back the same.
 #include "FuzzInput.h"
 #include "runtime/Win1252.h"

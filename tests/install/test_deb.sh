@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the Debian package from a build folder, unpacks it into a scratch
 # root and checks what a desktop needs of it; then installs it on this machine
 # with apt-get, as a teacher would, starts the installed program from its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Redraws the program's icons into a temporary folder and compares them with
 # the committed ones, byte for byte. Without a node_modules beside the
 # generator, its pinned npm packages are installed into the build folder first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The two maps of Europe and the state's map window, driven through the
 // controls' real mouse events on the program's data folder. Where a state
 // lies is taken from the generator's list of capitals, and which map it must

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The identity sheet on a small data folder of its own: which record fills
 // the boxes, the video and music paths, the music icon's toggle and the way
 // back, driven through the list's, the icon's and the button's mouse events.

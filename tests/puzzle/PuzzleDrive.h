@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Driving the puzzle's pieces with real mouse events: a press on the piece,
 // moves with the button held, a release, each at a position inside the piece

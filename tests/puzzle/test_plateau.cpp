@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The board engine on a board of its own: piece sizes rounded half to even,
 // the home tags, the pieces painted from their share of the picture, which
 // pieces a cut shows, and the shuffle's draws replayed from a fixed seed.

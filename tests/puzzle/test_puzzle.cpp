@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The puzzle window with the program's data folder, its pieces driven by real
 // mouse events: snapping within 299 twips and not at 300, a release without a
 // move, the right button, the finished puzzle, the grid question, the check

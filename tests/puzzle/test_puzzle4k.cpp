@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The puzzle on a 3840 x 2160 screen (run on a virtual screen of that size):
 // homes past 32767 twips are kept in their 14-character tags, pieces snap to
 // them within 299 twips and not at 300, and the puzzle can be finished.

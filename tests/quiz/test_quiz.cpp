@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The quiz screen driven through its window's real mouse events, on a data
 // folder of its own whose questions say which record they are.
 #include "app/Registre.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A small data folder for the reading screens: the menu's own files copied
 // from the program's data folder (a screen goes back to the menu), and the

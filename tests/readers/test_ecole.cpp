@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The school screen driven through its hot-spot layer's mouse events, on a
 // small data folder with a map of fifteen rectangles.
 #include "Fixture.h"

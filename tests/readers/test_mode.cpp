@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The costume screen driven through its toolbar, on a small data folder of
 // its own; its fifteen paragraphs checked against the table they follow.
 #include "Fixture.h"

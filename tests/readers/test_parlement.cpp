@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The parliament screen driven through the mouse over its topic buttons and
 // its bare background, on a small data folder of its own.
 #include "Fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The table screen driven through its toolbar and scroll bar, on a small data
 // folder of its own.
 #include "Fixture.h"

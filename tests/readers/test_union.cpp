@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The history screen driven through its buttons' mouse events, on a small
 // data folder of its own.
 #include "Fixture.h"

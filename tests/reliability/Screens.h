@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What the reliability tests share: a copy of the program's data folder, the
 // screens opened from the menu, every window of the program closed again,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Some five hundred damaged files, each opening a screen from the menu: more than the default limit.
 set_tests_properties(${target} PROPERTIES TIMEOUT 1200)
 # The nine hundred hostile ones run as a test of their own, beside the damaged ones (-j), so that

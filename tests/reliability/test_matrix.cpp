@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every file a screen reads, removed, emptied or cut in half in a copy of the
 // program's data folder, with the screen opened from the menu and made to
 // read it. Either the program stops as it must (one French box naming the

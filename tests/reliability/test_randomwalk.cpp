@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A child who clicks anywhere: every screen in turn, opened from the menu,
 // gets random pointer moves, presses, releases, double clicks and keys on
 // whatever window is on top; boxes are answered at random, never Yes to the

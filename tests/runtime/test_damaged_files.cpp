@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Data files damaged or pointing elsewhere: each is a run-time error that
 // names the file, in a box that fits the screen.
 #include "runtime/Files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The gate every data file passes: only a regular file within its kind's
 // bounds is read, nothing blocks on a pipe, and what a text or a picture
 // declares is bounded too.

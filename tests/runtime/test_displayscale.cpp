@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The scale of the windows, chosen from the screen's free area, and the
 // pictures drawn at it: a picture's twin at twice the resolution when it is
 // good, else the picture itself enlarged smoothly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "controls/Label.h"
 #include "runtime/Form.h"
 #include "runtime/Rounding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A handler that lets events run may see its own window unloaded by a click
 // handled meanwhile (the puzzle's shuffle does): the window must stay in
 // memory, unloaded, until the handler returns.

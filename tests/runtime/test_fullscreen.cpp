@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // F11: the window in front centred on a backdrop of the menu's blue that
 // covers its screen, and put back where it was by F11 again, by hiding it or
 // by unloading it; a message box over it does not go full screen.

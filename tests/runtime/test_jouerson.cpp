@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The interface sounds on the real mixer, rendered by SDL's disk driver: the
 // PCM written shows what a child would hear.
 #include "runtime/Audio.h"

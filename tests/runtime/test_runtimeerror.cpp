@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A run-time error raised by a handler shows its French message box and ends
 // the process with a non-zero status. The test runs itself as the program.
 #include "runtime/Application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The about box: the credits label's Notify sequence, the scrolling loop, the
 // switch between automatic and manual scrolling, the link colours and links.
 #include "controls/FXLabel.h"

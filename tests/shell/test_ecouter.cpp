@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every screen with a text to read has its speaker: in a free place of the
 // window, reading the text shown, and silent once the screen is left. On the
 // shipped data folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The keyboard's way through every screen and what a screen reader is told:
 // each screen's clickable controls reachable, named in French and given their
 // role; Tab, the arrows, Enter and Escape doing what the mouse does.

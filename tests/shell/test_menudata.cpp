@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main menu's data files: the picture and its hot spots drawn from one
 // geometry, the highlight image, and the six interface sounds.
 #include "app/Registre.h"

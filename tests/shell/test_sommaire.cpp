@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main menu driven through its controls' real mouse events, with the
 // program's data folder. Which interface sound played is read from the
 // mixer's interface channel: every bank entry decodes to a chunk of its own.

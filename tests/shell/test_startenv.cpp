@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real program started where it cannot show itself: without a display it
 // says so in French and ends with status 1 (not the toolkit's abort), and
 // without XDG_RUNTIME_DIR it leaves nothing on the disk for the toolkit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The euro screen's 24-button toolbar, as the toolbar tests build it.
 #include "controls/Toolbar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Files a test writes for the code under test (into a QTemporaryDir, never
 // into the data folder):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The mouse of in-process tests: events sent straight to a widget, at a point
 // in its own pixels, as Qt delivers them from the window system.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Test entry for Qt Test classes: uses the program's own application object,
 // so handlers run exactly as in the program (run-time errors included), and

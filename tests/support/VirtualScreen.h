@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A virtual X screen of the test's own (Xvfb), the real program started on it,
 // and the xdotool / import calls the end-to-end tests drive it with:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # A virtual X screen of the script's own, for shell tests and scripts (sourced).
 #
 #   source tests/support/virtual_screen.sh
