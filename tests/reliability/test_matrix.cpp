@@ -422,6 +422,13 @@ class TestMatrix : public QObject {
     Watchdog watchdog_;
     // Each hostile case's memory, from what the test holds at its start.
     static constexpr double kPeakCeilingMb = 300;
+#if defined(__SANITIZE_ADDRESS__)
+    // The address checker keeps freed memory aside, so the process only grows
+    // from case to case: there a case is held to what it adds.
+    static constexpr bool kFreedMemoryKept = true;
+#else
+    static constexpr bool kFreedMemoryKept = false;
+#endif
     struct Figures {
         int stops = 0, goesOn = 0;
         qint64 slowestMs = 0;
@@ -634,7 +641,9 @@ private Q_SLOTS:
             f.heaviest = QString::fromUtf8(QTest::currentDataTag());
         }
         f.mostGrowthMb = std::max(f.mostGrowthMb, peak - before);
-        QVERIFY2(peak > 0 && peak < kPeakCeilingMb, qPrintable(QStringLiteral("peak %1 MB").arg(peak)));
+        const double held = kFreedMemoryKept ? peak - before : peak;
+        QVERIFY2(peak > 0 && held < kPeakCeilingMb,
+                 qPrintable(QStringLiteral("peak %1 MB (%2 MB above the case's start)").arg(peak).arg(peak - before)));
     }
 };
 
