@@ -273,6 +273,22 @@ private Q_SLOTS:
                      return named(d, QStringLiteral("Pièce ligne 5, colonne 4"));
                  }),
                  "the puzzle did not open on its 4x5 grid");
+        // The keys go to the Options menu once the shuffle is over (the pieces
+        // in the same places in two dumps in a row), with the pointer in the
+        // corner away from the menu, so that it chooses no entry of its own.
+        x.pointer(QPoint(1020, 764));  // this test's screen is 1024x768
+        std::vector<QRect> before;
+        QVERIFY2(waitUntil([&] {
+                     d = dump();
+                     std::vector<QRect> places;
+                     for (const Node& n : d)
+                         if (n.name.startsWith(QStringLiteral("Pièce ")))
+                             places.push_back(n.rect);
+                     const bool still = !places.empty() && places == before;
+                     before = places;
+                     return still;
+                 }),
+                 "the pieces did not come to rest");
         // Tab 3 is « Options »; its first entry is 4x4; « Oui » to the question.
         keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Return")});
         QVERIFY2(waitUntil([&] {
