@@ -10,6 +10,7 @@
 #include "runtime/Random.h"
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
+#include "support/Wait.h"
 
 #include <QColor>
 #include <QFile>
@@ -146,23 +147,35 @@ private Q_SLOTS:
 
         // A piece away from home whose patch shows once on the screen, and
         // whose home is bare: a snapped piece goes behind the loose ones, so
-        // it is seen there only where none lies.
+        // it is seen there only where none lies. A shuffle can leave no such
+        // piece; "&Mélanger" then deals the pieces again.
         const QRgb board = QColor(0x1E, 0x3A, 0x6E).rgb();  // the board's own colour
         std::optional<int> chosen;
         QPoint patch, shownAt, home;
-        for (int k = 0; k < 20 && !chosen; ++k) {
-            const PictureBox* p = plateau.Picture1[std::size_t(k)];
-            const QImage img = p->shownImage();
-            const QPoint at = detailedPatch(img);
-            const QList<QPoint> found = find(shuffled, img, at);
-            const QPoint homePx(int(std::floor(Module2::accueilGauche(p->Tag()) / 15.0)),
-                                top + int(std::floor(Module2::accueilHaut(p->Tag()) / 15.0)));
-            if (found.size() == 1 && (found.first() - at - homePx).manhattanLength() > 60 &&
-                bare(shuffled, homePx + at, board)) {
-                chosen = k;
-                patch = at;
-                shownAt = found.first();
-                home = homePx;
+        QImage dealt = shuffled;
+        for (int deal = 0; deal < 8 && !chosen; ++deal) {
+            if (deal > 0) {
+                const QImage before = dealt;
+                x.key(puzzle, QStringLiteral("alt+m"));
+                QVERIFY2(testsupport::waitUntil([&] { return x.grab(QRect(0, 0, 1024, 768)) != before; }, e2e::kWait),
+                         "\"Mélanger\" moved no piece");
+                dealt = stillScreen();
+                QVERIFY2(!dealt.isNull(), "the pieces kept moving");
+            }
+            for (int k = 0; k < 20 && !chosen; ++k) {
+                const PictureBox* p = plateau.Picture1[std::size_t(k)];
+                const QImage img = p->shownImage();
+                const QPoint at = detailedPatch(img);
+                const QList<QPoint> found = find(dealt, img, at);
+                const QPoint homePx(int(std::floor(Module2::accueilGauche(p->Tag()) / 15.0)),
+                                    top + int(std::floor(Module2::accueilHaut(p->Tag()) / 15.0)));
+                if (found.size() == 1 && (found.first() - at - homePx).manhattanLength() > 60 &&
+                    bare(dealt, homePx + at, board)) {
+                    chosen = k;
+                    patch = at;
+                    shownAt = found.first();
+                    home = homePx;
+                }
             }
         }
         QVERIFY2(chosen.has_value(), "no piece could be told apart on the screen");
