@@ -20,6 +20,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -103,31 +104,68 @@ rt::Long playerLength(const QString& path)
     return player.lengthMs();
 }
 
-// The metre each anthem is written in, as the published scores and rhythm
-// transcriptions of content/music/SOURCES.md give it.
-struct Metre {
+// Each anthem as the scores of content/music/SOURCES.md give it: its metre;
+// the length of its upbeat (in sixteenths, 0 when it opens on a downbeat);
+// the rhythm of its first nine notes, onset to onset in sixteenths (a rest
+// counts with the note before it), and their pitches in semitones from the
+// first; and where its last note starts, in sixteenths from the first
+// downbeat, which shows that the whole verse is played.
+struct Score {
     const char* name;
     int numerator, denominator;
+    int upbeat;
+    int lastOnset;
+    int rhythm[8];
+    int contour[9];
 };
-const Metre kMetres[] = {
-    {"Allemagne", 4, 4},  {"Autriche", 3, 4}, {"Belgique", 4, 4}, {"Danemark", 4, 4},    {"Espagne", 4, 4},
-    {"Finlande", 3, 4},   {"France", 4, 4},   {"Grèce", 3, 4},    {"Irlande", 4, 4},     {"Italie", 4, 4},
-    {"Luxembourg", 4, 4}, {"Pays-Bas", 4, 4}, {"Portugal", 4, 4}, {"Royaume-uni", 3, 4}, {"Suède", 4, 4},
+const Score kScores[] = {
+    {"Allemagne", 4, 4, 8, 240, {6, 2, 4, 4, 4, 4, 2, 2}, {0, 2, 4, 2, 5, 4, 2, -1, 0}},
+    {"Autriche", 3, 4, 0, 324, {8, 4, 8, 2, 2, 8, 4, 4}, {0, -2, -3, -2, 0, 2, 0, 0, -2}},
+    {"Belgique", 4, 4, 5, 368, {1, 3, 1, 4, 3, 1, 3, 1}, {0, -3, -2, 0, 2, 4, 5, 4, 5}},
+    {"Danemark", 4, 4, 2, 368, {2, 6, 2, 4, 4, 14, 2, 6}, {0, 7, 7, 4, 0, 9, 0, 12, 12}},
+    {"Espagne", 4, 4, 0, 248, {4, 4, 4, 2, 2, 2, 2, 2}, {0, -5, 4, 0, 7, 5, 4, 2, 0}},
+    {"Finlande", 3, 4, 6, 132, {2, 2, 2, 6, 2, 3, 1, 8}, {0, -3, -2, 0, 5, 7, 0, 9, 5}},
+    {"France", 4, 4, 5, 432, {1, 3, 1, 4, 4, 4, 4, 6}, {0, 0, 0, 5, 5, 7, 7, 12, 9}},
+    {"Grèce", 3, 4, 4, 276, {3, 1, 7, 1, 3, 1, 4, 4}, {0, 1, 3, 1, 0, 1, 3, 0, 1}},
+    {"Irlande", 4, 4, 0, 352, {6, 2, 4, 4, 12, 4, 6, 2}, {0, 2, 4, 0, -5, -5, -3, -3, -7}},
+    {"Italie", 4, 4, 4, 530, {4, 3, 1, 8, 4, 3, 1, 8}, {0, 0, 2, 0, 9, 9, 10, 9, 9}},
+    {"Luxembourg", 4, 4, 4, 304, {4, 6, 2, 4, 4, 4, 4, 6}, {0, 0, 5, 5, -3, 0, -2, -2, -2}},
+    {"Pays-Bas", 4, 4, 4, 220, {4, 4, 4, 2, 2, 2, 2, 4}, {0, 5, 5, 7, 9, 10, 7, 9, 7}},
+    {"Portugal", 4, 4, 5, 400, {1, 3, 1, 8, 7, 1, 4, 4}, {0, -3, -7, 2, 0, 2, 0, -2, -3}},
+    {"Royaume-uni", 3, 4, 0, 324, {4, 4, 4, 6, 2, 4, 4, 4}, {0, 0, 2, -1, 0, 2, 4, 4, 5}},
+    {"Suède", 4, 4, 2, 152, {2, 4, 2, 2, 4, 2, 2, 4}, {0, 0, -4, -4, -4, -2, 0, 0, -2}},
 };
 
-// The time signatures of a standard MIDI file, in the order its tracks give
-// them, as "n/d"; empty when the file cannot be read as MIDI.
-QStringList midiMetres(const QByteArray& b)
+struct MidiNote {
+    qint64 tick;
+    int pitch;
+    int velocity;
+};
+
+// What a standard MIDI file holds that the checks below read: its ticks per
+// quarter note, its time signatures in the order its tracks give them, as
+// "n/d", and the notes struck on the first channel, where abc2midi puts the
+// tune (chords and bass go to others), in time order. Empty when the file
+// cannot be read as MIDI.
+struct MidiScan {
+    int division = 0;
+    QStringList metres;
+    std::vector<MidiNote> melody;
+};
+
+MidiScan scanMidi(const QByteArray& b)
 {
-    QStringList out;
+    MidiScan out;
     auto u32 = [&b](qsizetype at) { return qFromBigEndian<quint32>(b.constData() + at); };
     if (b.size() < 14 || !b.startsWith("MThd"))
         return {};
+    out.division = qFromBigEndian<quint16>(b.constData() + 12);
     qsizetype p = 8 + qsizetype(u32(4));
     while (p + 8 <= b.size() && b.mid(p, 4) == "MTrk") {
         const qsizetype end = std::min<qsizetype>(b.size(), p + 8 + qsizetype(u32(p + 4)));
         qsizetype i = p + 8;
         quint8 status = 0;
+        qint64 tick = 0;
         auto varlen = [&b, &i, end] {
             quint32 v = 0;
             while (i < end) {
@@ -139,7 +177,7 @@ QStringList midiMetres(const QByteArray& b)
             return v;
         };
         while (i < end) {
-            varlen();  // delta time
+            tick += varlen();
             if (i >= end)
                 break;
             quint8 c = quint8(b[i]);
@@ -148,7 +186,7 @@ QStringList midiMetres(const QByteArray& b)
                 i += 2;
                 const quint32 len = varlen();
                 if (type == 0x58 && len >= 2 && i + 1 < end)
-                    out << QStringLiteral("%1/%2").arg(quint8(b[i])).arg(1 << quint8(b[i + 1]));
+                    out.metres << QStringLiteral("%1/%2").arg(quint8(b[i])).arg(1 << quint8(b[i + 1]));
                 i += len;
             } else if (c == 0xf0 || c == 0xf7) {
                 ++i;
@@ -159,13 +197,20 @@ QStringList midiMetres(const QByteArray& b)
                     ++i;
                 }
                 const quint8 kind = status & 0xf0;
-                i += (kind == 0xc0 || kind == 0xd0) ? 1 : 2;
+                const int size = (kind == 0xc0 || kind == 0xd0) ? 1 : 2;
+                if (kind == 0x90 && (status & 0x0f) == 0 && i + 1 < end && quint8(b[i + 1]) > 0)
+                    out.melody.push_back({tick, quint8(b[i]), quint8(b[i + 1])});
+                i += size;
             }
         }
         p = end;
     }
+    std::stable_sort(out.melody.begin(), out.melody.end(),
+                     [](const MidiNote& x, const MidiNote& y) { return x.tick < y.tick; });
     return out;
 }
+
+QStringList midiMetres(const QByteArray& b) { return scanMidi(b).metres; }
 
 const QStringList kSheetNames = {
     QStringLiteral("Allemagne"), QStringLiteral("Autriche"),    QStringLiteral("Belgique"),
@@ -263,7 +308,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("metre");
-        for (const Metre& m : kMetres)
+        for (const Score& m : kScores)
             QTest::newRow(m.name) << QStringLiteral("Fiche/%1.mid").arg(QString::fromUtf8(m.name))
                                   << QStringLiteral("%1/%2").arg(m.numerator).arg(m.denominator);
     }
@@ -277,13 +322,66 @@ private Q_SLOTS:
         QCOMPARE(found.first(), metre);
     }
 
-    void midiMetresReadsEveryTimeSignature()
+    // A listener's check of every anthem: it opens with the upbeat, the
+    // rhythm (dotted notes included) and the tune of its score, its bars
+    // fall where the score's do, and it runs to the end of its verse.
+    void anthemsPlayTheirScore_data()
     {
-        // A header, then one track: 3/4 at the start, a note, 6/4 later.
+        QTest::addColumn<int>("index");
+        for (int k = 0; k < int(std::size(kScores)); ++k)
+            QTest::newRow(kScores[k].name) << k;
+    }
+
+    void anthemsPlayTheirScore()
+    {
+        QFETCH(int, index);
+        const Score& score = kScores[index];
+        const MidiScan midi =
+            scanMidi(readAll(kData + QStringLiteral("/Fiche/%1.mid").arg(QString::fromUtf8(score.name))));
+        QVERIFY(midi.division > 0);
+        QVERIFY(midi.melody.size() > std::size(score.contour));
+        const auto& tune = midi.melody;
+        const double sixteenth = midi.division / 4.0;
+        auto at = [&](std::size_t k) { return int(std::lround(double(tune[k].tick - tune.front().tick) / sixteenth)); };
+
+        QList<int> rhythm, expectedRhythm, contour, expectedContour;
+        for (std::size_t k = 0; k < std::size(score.rhythm); ++k) {
+            rhythm << at(k + 1) - at(k);
+            expectedRhythm << score.rhythm[k];
+        }
+        for (std::size_t k = 0; k < std::size(score.contour); ++k) {
+            contour << tune[k].pitch - tune.front().pitch;
+            expectedContour << score.contour[k];
+        }
+        QCOMPARE(rhythm, expectedRhythm);
+        QCOMPARE(contour, expectedContour);
+
+        // abc2midi strikes the first beat of every bar hardest, and the very
+        // first note too: the next accent is the score's first downbeat, or
+        // the second bar's when the anthem has no upbeat.
+        const int loudest = std::max_element(tune.begin(), tune.end(), [](const MidiNote& x, const MidiNote& y) {
+                                return x.velocity < y.velocity;
+                            })->velocity;
+        std::size_t accent = 1;
+        while (accent < tune.size() && tune[accent].velocity != loudest)
+            ++accent;
+        QVERIFY(accent < tune.size());
+        const int bar = 16 * score.numerator / score.denominator;
+        QCOMPARE(at(accent), score.upbeat ? score.upbeat : bar);
+
+        QCOMPARE(at(tune.size() - 1) - score.upbeat, score.lastOnset);
+    }
+
+    void midiScanReadsMetresAndTheTune()
+    {
+        // A header, then one track: 3/4 at the start, a note of the tune,
+        // a note on the second channel, 6/4 later.
         const QByteArray track = QByteArray::fromHex("00ff580403021808"
                                                      "00903c40"
                                                      "6080"
                                                      "3c00"
+                                                     "00913e50"
+                                                     "10813e00"
                                                      "00ff580406021808"
                                                      "00ff2f00");
         QByteArray midi = QByteArray::fromHex("4d546864000000060000000101e0") + "MTrk";
@@ -291,6 +389,12 @@ private Q_SLOTS:
         midi.append(reinterpret_cast<const char*>(&n), 4);
         midi += track;
         QCOMPARE(midiMetres(midi), (QStringList{QStringLiteral("3/4"), QStringLiteral("6/4")}));
+        const MidiScan scan = scanMidi(midi);
+        QCOMPARE(scan.division, 480);
+        QCOMPARE(scan.melody.size(), std::size_t(1));
+        QCOMPARE(scan.melody.front().tick, qint64(0));
+        QCOMPARE(scan.melody.front().pitch, 60);
+        QCOMPARE(scan.melody.front().velocity, 64);
         QVERIFY(midiMetres("RIFF").isEmpty());
     }
 
