@@ -26,7 +26,7 @@ function metalFilters() {
   for (const [name, m] of Object.entries(METALS)) {
     const row = (k, o) => `${(0.2126 * k).toFixed(4)} ${(0.7152 * k).toFixed(4)} ${(0.0722 * k).toFixed(4)} 0 ${o}`;
     const [lr, lg, lb] = m.lo, [hr, hg, hb] = m.hi;
-    s += `<filter id="eng-${name}" x="-10%" y="-10%" width="120%" height="120%">` +
+    s += `<filter id="eng-${name}" x="-10%" y="-10%" width="120%" height="120%" color-interpolation-filters="sRGB">` +
       `<feColorMatrix in="SourceGraphic" type="matrix" values="${row(hr - lr, lr)} ${row(hg - lg, lg)} ${row(hb - lb, lb)} 0 0 0 1 0" result="t"/>` +
       '<feOffset in="SourceAlpha" dx="1.2" dy="1.2" result="o"/>' +
       `<feFlood flood-color="${m.dark}" flood-opacity="0.8"/><feComposite in2="o" operator="in" result="sh"/>` +
