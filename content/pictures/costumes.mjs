@@ -274,8 +274,13 @@ const finlande = [
       rect(29, 100, 42, 6, { fill: '#d8202a' }) + rect(29, 103, 42, 2, { fill: '#f2c420' }) +
       L('M50 58 L50 100', '#d8202a', 3) + L('M47 58 L47 90 M53 58 L53 90', '#f2c420', 1.2),
     front: P('M30 58 Q50 74 70 58 L70 64 Q50 80 30 64 Z', '#d8202a') + L('M32 64 Q50 78 68 64', '#f2c420', 2),
-    hat: P('M29 26 Q28 6 50 6 Q72 6 71 26 Z', '#2a4aaa') + rect(28, 22, 44, 6, { fill: '#d8202a' }) + rect(28, 24, 44, 1.5, { fill: '#f2c420' }) +
-      P('M34 8 L22 -8 L42 2 Z M66 8 L78 -8 L58 2 Z M44 4 L40 -14 L52 2 Z M56 4 L62 -12 L50 2 Z', '#2a4aaa', { stroke: '#d8202a', sw: 1.5 }),
+    // The four winds hat: a red band and a soft crown of blue cloth, stuffed
+    // with down, that falls round the head in four rounded points.
+    hat: P('M32 20 Q24 18 19 24 Q13 28 12 22 Q12 14 22 9 Q34 2 50 2 Q66 2 78 9 Q88 14 88 22 Q87 28 81 24 Q76 18 68 20 Z', '#2a4aaa', { stroke: '#1a2a7a', sw: 1.2 }) +
+      C(15, 23, 4.5, '#2a4aaa', { stroke: '#1a2a7a', sw: 1.2 }) + C(85, 23, 4.5, '#2a4aaa', { stroke: '#1a2a7a', sw: 1.2 }) +
+      P('M38 20 Q36 6 50 5 Q64 6 62 20 Q56 24 50 24 Q44 24 38 20 Z', '#3a5ac0', { stroke: '#1a2a7a', sw: 1.2 }) +
+      L('M50 7 L50 22 M24 12 Q34 12 40 18 M76 12 Q66 12 60 18', '#d8202a', 1.4) + E(38, 8, 8, 2.5, '#6a8ae0', { opacity: 0.7 }) +
+      rect(29, 20, 42, 8, { r: 2, fill: '#d8202a' }) + rect(29, 22.5, 42, 1.6, { fill: '#f2c420' }) + rect(29, 25, 42, 1.2, { fill: '#2a8a3a' }),
   }),
 ];
 

@@ -210,6 +210,92 @@ function suedeDish() {
   return s;
 }
 
+// ------------------------------------------------------- beside the plate
+// The small things on each table, drawn like the dishes, each within about
+// 34 px of (0, 0), on its saucer.
+const seeds = (n, rx, ry, seed, c) => scatter(rx, ry, n, seed, (x, y, r) => g(x, y, E(0, 0, 2.2, 1.2, c), { rotate: Math.round(r() * 180) }));
+const SIDE = {
+  pretzel: () => L('M-4 22 Q-30 24 -30 -2 Q-30 -24 -10 -20 Q4 -16 6 2 Q8 16 20 18 M4 22 Q30 24 30 -2 Q30 -24 10 -20 Q-4 -16 -6 2 Q-8 16 -20 18', '#7a3a12', 11) +
+    L('M-4 22 Q-30 24 -30 -2 Q-30 -24 -10 -20 Q4 -16 6 2 Q8 16 20 18 M4 22 Q30 24 30 -2 Q30 -24 10 -20 Q-4 -16 -6 2 Q-8 16 -20 18', '#b8642a', 7.5) +
+    [[-22, -10], [-12, -18], [20, -8], [10, -16], [0, 6], [-24, 10], [24, 12]].map(([x, y]) => rect(x - 1.5, y - 1, 3, 2, { r: 0.8, fill: '#ffffff' })).join(''),
+  rye: () => P('M-26 24 L-26 -6 Q-30 -26 -12 -28 Q0 -20 12 -28 Q30 -26 26 -6 L26 24 Z', '#6a3a1e', { stroke: '#3a1e0a', sw: 2 }) +
+    P('M-21 20 L-21 -6 Q-24 -21 -11 -22 Q0 -15 11 -22 Q24 -21 21 -6 L21 20 Z', '#9a6a40') + seeds(14, 16, 14, 201, '#5a3a20'),
+  bread: () => P('M-26 24 L-26 -6 Q-30 -26 -12 -28 Q0 -20 12 -28 Q30 -26 26 -6 L26 24 Z', '#c8843a', { stroke: '#8a5a20', sw: 2 }) +
+    P('M-21 20 L-21 -6 Q-24 -21 -11 -22 Q0 -15 11 -22 Q24 -21 21 -6 L21 20 Z', '#fbecc8') + scatter(16, 14, 12, 202, (x, y) => C(x, y, 1.2, '#e8d0a0')),
+  roll: () => E(0, 2, 28, 20, '#c8843a', { stroke: '#8a5a20', sw: 2 }) + E(-6, -4, 14, 6, '#e0a860', { opacity: 0.8 }) +
+    L('M-14 -6 Q-10 4 -14 14 M0 -10 Q4 2 0 16 M14 -6 Q18 4 14 14', '#8a5a20', 2),
+  baguette: () => g(0, 0, E(0, 0, 36, 10, '#d08a3a', { stroke: '#8a5a20', sw: 2 }) + [-22, -8, 6, 20].map((x) => L(`M${x - 5} 5 Q${x} -2 ${x + 6} -6`, '#f6d898', 3)).join(''), { rotate: -35 }),
+  croissant: () => [[-24, 8, 8, 9, -60], [-14, -8, 10, 12, -30], [0, -13, 11, 14, 0], [14, -8, 10, 12, 30], [24, 8, 8, 9, 60]].map(([x, y, rx, ry, a]) =>
+    g(x, y, E(0, 0, rx, ry, '#d89040', { stroke: '#8a4a14', sw: 1.8 }) + E(-2, -3, rx * 0.5, ry * 0.35, '#f0c070', { opacity: 0.8 }), { rotate: a })).join(''),
+  water: () => glass('#d6ecfa'),
+  milk: () => glass('#ffffff'),
+  juice: () => glass('#f6b030'),
+  coffee: () => cup('#5a2e12'),
+  tea: () => cup('#b8641e'),
+  cutlery: () => g(-9, 0, rect(-2.5, -8, 5, 40, { r: 2.5, fill: '#a8b0bc', stroke: '#6a7280', sw: 1 }) + P('M-6 -34 L-6 -16 Q-6 -8 0 -8 Q6 -8 6 -16 L6 -34 L4 -34 L4 -18 L2 -18 L2 -34 L-2 -34 L-2 -18 L-4 -18 L-4 -34 Z', '#c8d0da', { stroke: '#6a7280', sw: 1 })) +
+    g(9, 0, rect(-2.5, 2, 5, 32, { r: 2.5, fill: '#a8b0bc', stroke: '#6a7280', sw: 1 }) + P('M-3 4 L-3 -30 Q6 -26 4 4 Z', '#c8d0da', { stroke: '#6a7280', sw: 1 })),
+  apple: () => C(0, 4, 24, '#d8342a', { stroke: '#9a1a14', sw: 2 }) + E(-9, -5, 6, 4, '#f07a6a', { opacity: 0.8 }) +
+    L('M0 -16 Q2 -24 6 -28', '#6a3a1a', 3) + P('M4 -22 Q14 -30 20 -22 Q12 -16 4 -22 Z', '#4a9a2a'),
+  lemon: () => lemon(26),
+  orange: () => C(0, 0, 26, '#f28c1a', { stroke: '#c8640a', sw: 2 }) + C(0, 0, 21, '#fbb040') +
+    [0, 1, 2, 3, 4, 5, 6, 7].map((k) => L(`M0 0 L${f1(18 * Math.cos(k * Math.PI / 4))} ${f1(18 * Math.sin(k * Math.PI / 4))}`, '#f8d890', 1.8)).join('') + C(0, 0, 3, '#fff0c8'),
+  tomato: () => C(0, 4, 24, '#e0342a', { stroke: '#a81a14', sw: 2 }) + E(-8, -4, 6, 4, '#f07a6a', { opacity: 0.8 }) +
+    [0, 1, 2, 3, 4].map((k) => g(0, -18, P('M0 0 L-3 -2 L0 -12 L3 -2 Z', '#3a8a2a'), { rotate: k * 72 })).join(''),
+  grapes: () => L('M2 -22 Q4 -30 10 -32', '#6a4a2a', 3) + P('M4 -24 Q16 -32 22 -22 Q12 -18 4 -24 Z', '#5aa03a') +
+    [[-12, -14], [0, -16], [12, -14], [-6, -4], [6, -4], [-12, 6], [0, 6], [12, 6], [-6, 16], [6, 16], [0, 26]].map(([x, y]) => C(x, y, 7, '#7a3a8a', { stroke: '#4a1a5a', sw: 1.2 }) + C(x - 2, y - 2, 2, '#b07ac0')).join(''),
+  strawberries: () => [[-12, 6, -20], [12, 2, 15], [0, -14, 0]].map(([x, y, a]) => g(x, y,
+    P('M-12 -8 Q0 -14 12 -8 Q12 8 0 18 Q-12 8 -12 -8 Z', '#e02a3a', { stroke: '#a0101e', sw: 1.5 }) + P('M-10 -9 L-4 -14 L0 -9 L4 -14 L10 -9 Q0 -4 -10 -9 Z', '#3a8a2a') +
+    [[-5, -2], [3, -3], [-2, 5], [5, 5], [0, 11]].map(([u, v]) => E(u, v, 1, 1.6, '#ffe070')).join(''), { rotate: a })).join(''),
+  cherries: () => L('M-12 10 Q-4 -14 6 -26 M12 14 Q8 -10 6 -26', '#4a7a2a', 2.5) + P('M6 -26 Q18 -32 24 -22 Q14 -18 6 -26 Z', '#5aa03a') +
+    C(-12, 14, 11, '#b01020', { stroke: '#6a0a14', sw: 1.5 }) + C(12, 18, 11, '#b01020', { stroke: '#6a0a14', sw: 1.5 }) + C(-15, 10, 3, '#e8606a') + C(9, 14, 3, '#e8606a'),
+  blueberries: () => bowl('#e8eef6') + scatter(18, 8, 14, 203, (x, y) => C(x, y - 4, 5, '#3a4a9a', { stroke: '#1a2260', sw: 1 }) + C(x - 1.5, y - 5.5, 1.3, '#8a9ad8')),
+  lingonberries: () => bowl('#fbf6ec') + scatter(18, 8, 16, 204, (x, y) => C(x, y - 4, 4, '#c8102a', { stroke: '#80081a', sw: 0.8 }) + C(x - 1, y - 5, 1, '#f0707a')),
+  olives: () => bowl('#fbf6ec') + scatter(15, 6, 9, 205, (x, y, r) => g(x, y - 4, E(0, 0, 8, 6, '#5a6a2a', { stroke: '#2a3a10', sw: 1 }) + E(-2, -2, 2, 1, '#a8b870'), { rotate: Math.round(r() * 180) })),
+  honey: () => P('M-18 -12 L18 -12 Q24 10 14 26 L-14 26 Q-24 10 -18 -12 Z', '#e8a020', { stroke: '#a86a0a', sw: 2 }) + E(-8, 4, 4, 10, '#f8d070', { opacity: 0.7 }) +
+    rect(-20, -22, 40, 10, { r: 3, fill: '#f4ecd8', stroke: '#b8a070', sw: 1.5 }) + L('M16 -26 L30 -36', '#b8864a', 3.5) + E(14, -24, 5, 3, '#b8864a'),
+  butter: () => rect(-26, 2, 52, 20, { r: 4, fill: '#d8dde6', stroke: '#9aa2b0', sw: 1.5 }) + P('M-18 4 L-16 -14 L16 -14 L18 4 Z', '#f8e07a', { stroke: '#d8b840', sw: 1.5 }) +
+    P('M-16 -14 L16 -14 L12 -20 L-12 -20 Z', '#fff0a8', { stroke: '#d8b840', sw: 1.5 }),
+  cheese: () => P('M-28 14 L28 14 L28 -2 L-20 -18 Z', '#f2c440', { stroke: '#b8860a', sw: 2 }) + P('M-28 14 L28 14 L28 20 L-28 20 Z', '#d8a020', { stroke: '#b8860a', sw: 2 }) +
+    P('M-28 14 L-28 20', '#d83a2a') + L('M-28 14 L-28 20 M-20 -18 L-28 14', '#c8281a', 2.5) + [[2, 4, 3.5], [14, 6, 2.5], [-10, 6, 2], [10, -2, 2]].map(([x, y, r]) => C(x, y, r, '#d8a020')).join(''),
+  potato: () => g(-10, 8, potato(19, 14), { rotate: -20 }) + g(12, -8, potato(17, 13), { rotate: 30 }) + C(2, 14, 2, '#3a8a2a') + C(7, 11, 2, '#3a8a2a'),
+  carrot: () => g(0, 0, P('M-30 -6 Q-24 -10 -18 -8 L28 0 L-18 8 Q-24 10 -30 6 Z', '#f28c2a', { stroke: '#c8641a', sw: 1.5 }) +
+    L('M-10 -4 l0 3 M4 -2 l0 3 M16 0 l0 2', '#c8641a', 1.5) + L('M-30 0 L-40 -8 M-30 0 L-42 0 M-30 0 L-40 8', '#3a8a2a', 3), { rotate: -30 }),
+  basil: () => L('M-2 28 Q0 4 2 -22', '#3a7a2a', 2.5) + [[-1, 18, -40], [0, 6, 40], [1, -6, -40], [2, -16, 40]].map(([x, y, a], k) =>
+    g(x, y, P('M0 0 Q10 -8 22 0 Q10 8 0 0 Z', '#2a8a2a', { stroke: '#1a5a1a', sw: 1 }) + L('M2 0 L18 0', '#5aba4a', 1), { rotate: a + (k % 2 ? 0 : 180) })).join(''),
+  waffle: () => rect(-26, -20, 52, 40, { r: 6, fill: '#e0a850', stroke: '#a8702a', sw: 2 }) +
+    [-13, -4, 5, 14].map((x) => [-10, 0, 10].map((y) => rect(x - 3.5, y - 3.5, 7, 7, { r: 1, fill: '#c88a3a' })).join('')).join('') +
+    scatter(18, 12, 14, 206, (x, y) => C(x, y, 1.6, '#ffffff', { opacity: 0.9 })),
+  chocolate: () => g(0, 0, rect(-24, -16, 48, 32, { r: 3, fill: '#5a2e14', stroke: '#3a1a08', sw: 2 }) +
+    [-16, -4, 8].map((x) => [-8, 4].map((y) => rect(x - 1, y - 3, 12, 10, { r: 1.5, fill: '#6e3a1c', stroke: '#4a220c', sw: 1 })).join('')).join(''), { rotate: -12 }),
+  tart: (fill, top) => C(0, 0, 28, '#c8843a', { stroke: '#8a5a20', sw: 2 }) + [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11].map((k) =>
+    C(f1(25 * Math.cos(k * Math.PI / 6)), f1(25 * Math.sin(k * Math.PI / 6)), 4, '#d8964a')).join('') + C(0, 0, 21, fill) + (top || ''),
+  plumTart: () => SIDE.tart('#f0d090', [0, 1, 2, 3, 4, 5, 6, 7].map((k) => g(f1(12 * Math.cos(k * Math.PI / 4)), f1(12 * Math.sin(k * Math.PI / 4)),
+    E(0, 0, 7, 4, '#6a2a5a', { stroke: '#3a0a2a', sw: 1 }), { rotate: k * 45 + 90 })).join('') + C(0, 0, 5, '#7a3a6a')),
+  nata: () => SIDE.tart('#f8d870', E(-4, -2, 7, 5, '#7a4010', { opacity: 0.75 }) + E(8, 6, 5, 4, '#8a4a14', { opacity: 0.6 }) + E(-8, 10, 4, 3, '#9a5a1a', { opacity: 0.5 })),
+  crispbread: () => g(0, 0, rect(-28, -20, 56, 40, { r: 2, fill: '#d8b070', stroke: '#9a7a3a', sw: 2 }) +
+    [-16, -4, 8, 20].map((x) => [-10, 0, 10].map((y) => C(x - 2, y, 1.8, '#9a7a3a')).join('')).join(''), { rotate: 12 }) +
+    g(4, 8, rect(-24, -14, 48, 28, { r: 2, fill: '#e0bc80', stroke: '#9a7a3a', sw: 2 }) + [-12, 0, 12].map((x) => [-6, 6].map((y) => C(x, y, 1.8, '#9a7a3a')).join('')).join(''), { rotate: -8 }),
+};
+// A glass seen a little from above, filled to below its rim.
+function glass(drink) {
+  return P('M-18 -28 L18 -28 L14 28 L-14 28 Z', '#eef6fc', { stroke: '#98aac0', sw: 2 }) + P('M-16.5 -10 L16.5 -10 L14 26 L-14 26 Z', drink, { opacity: 0.95 }) +
+    E(0, -10, 16.5, 4, drink, { stroke: '#98aac0', sw: 0.8 }) + E(0, -28, 18, 4.5, '#f6fbff', { stroke: '#98aac0', sw: 2 }) + L('M-11 -20 L-9 20', '#ffffff', 3, { opacity: 0.8 });
+}
+// A cup on its saucer seen from above, with a spoon.
+function cup(drink) {
+  return C(0, 4, 30, '#ffffff', { stroke: '#c8d0dc', sw: 2 }) + L('M18 -2 Q30 -4 30 8 Q30 18 18 14', '#ffffff', 6) + L('M18 -2 Q30 -4 30 8 Q30 18 18 14', '#c8d0dc', 1.5, { opacity: 0.6 }) +
+    C(0, 2, 20, '#ffffff', { stroke: '#b8c0cc', sw: 2 }) + C(0, 2, 16, drink) + E(-5, -3, 6, 3, '#ffffff', { opacity: 0.25 }) + L('M-22 24 L-8 12', '#a8b0bc', 3);
+}
+// A small white bowl, its contents heaped in it.
+function bowl(inside) {
+  return E(0, 4, 33, 25, '#ffffff', { stroke: '#c8d0dc', sw: 2 }) + E(0, 0, 27, 17, inside);
+}
+export const SIDE_ITEMS = Object.keys(SIDE).filter((k) => k !== 'tart');
+export function side(name) {
+  if (!SIDE[name] || name === 'tart') throw new Error(`no table item ${name}`);
+  return SIDE[name]();
+}
+
 export const DISHES = {
   Allemagne: allemagne, Autriche: autriche, Belgique: belgique, Danemark: danemark, Espagne: espagne,
   Finlande: finlande, France: france, 'Royaume-Uni': royaumeUni, Grèce: grece, Irlande: irlande, Italie: italie,

@@ -7,7 +7,7 @@ import {
   fitSize, rng, f1,
 } from './lib.mjs';
 import { COSTUMES, child, scenery } from './costumes.mjs';
-import { DISHES } from './dishes.mjs';
+import { DISHES, side } from './dishes.mjs';
 import { coinMotif } from './coins.mjs';
 import { drawSchoolObject, blackboard } from './school.mjs';
 
@@ -26,7 +26,7 @@ function metalFilters() {
   for (const [name, m] of Object.entries(METALS)) {
     const row = (k, o) => `${(0.2126 * k).toFixed(4)} ${(0.7152 * k).toFixed(4)} ${(0.0722 * k).toFixed(4)} 0 ${o}`;
     const [lr, lg, lb] = m.lo, [hr, hg, hb] = m.hi;
-    s += `<filter id="eng-${name}" x="-10%" y="-10%" width="120%" height="120%">` +
+    s += `<filter id="eng-${name}" x="-10%" y="-10%" width="120%" height="120%" color-interpolation-filters="sRGB">` +
       `<feColorMatrix in="SourceGraphic" type="matrix" values="${row(hr - lr, lr)} ${row(hg - lg, lg)} ${row(hb - lb, lb)} 0 0 0 1 0" result="t"/>` +
       '<feOffset in="SourceAlpha" dx="1.2" dy="1.2" result="o"/>' +
       `<feFlood flood-color="${m.dark}" flood-opacity="0.8"/><feComposite in2="o" operator="in" result="sh"/>` +
@@ -189,23 +189,23 @@ function personnages() {
 
 // ----------------------------------------------------------------- table
 // Each state's food on a checked tablecloth: the dish its text names, drawn
-// on the plate (dishes.mjs), and four other things of its table around it.
+// on the plate, and four other things of its table around it (dishes.mjs).
 const SIDES = {
-  Allemagne: ['1f968', '1f35e', '1f954', '1f370'],
-  Autriche: ['1f34e', '2615', '1f954', '1f372'],
-  Belgique: ['1f9c7', '1f36b', '1f9c5', '1f96c'],
-  Danemark: ['1f950', '1f352', '1f9c8', '1f95b'],
-  Espagne: ['1fad2', '1f345', '1f34a', '1f364'],
-  Finlande: ['1fad0', '2615', '1f95b', '1f35e'],
-  France: ['1f956', '1f950', '1f347', '1f34e'],
-  'Royaume-Uni': ['1fad6', '1f35f', '1f353', '1f95b'],
-  Grèce: ['1f34b', '1f36f', '1f419', '1f345'],
-  Irlande: ['1f954', '1f35e', '2615', '1f955'],
-  Italie: ['1f35d', '1f368', '1f345', '1f33f'],
-  Luxembourg: ['1f967', '1f35e', '1f954', '1f347'],
-  'Pays-Bas': ['1f9c0', '1f41f', '1f95e', '1f35e'],
-  Portugal: ['1f36e', '1f954', '1f96c', '1fad2'],
-  Suède: ['1f353', '1f99e', '2615', '1f954'],
+  Allemagne: ['pretzel', 'rye', 'potato', 'juice'],
+  Autriche: ['roll', 'coffee', 'apple', 'water'],
+  Belgique: ['waffle', 'chocolate', 'bread', 'water'],
+  Danemark: ['croissant', 'cherries', 'butter', 'milk'],
+  Espagne: ['olives', 'tomato', 'orange', 'bread'],
+  Finlande: ['blueberries', 'coffee', 'milk', 'rye'],
+  France: ['baguette', 'croissant', 'grapes', 'water'],
+  'Royaume-Uni': ['tea', 'strawberries', 'milk', 'cutlery'],
+  Grèce: ['lemon', 'honey', 'olives', 'bread'],
+  Irlande: ['roll', 'tea', 'potato', 'carrot'],
+  Italie: ['tomato', 'basil', 'bread', 'water'],
+  Luxembourg: ['plumTart', 'bread', 'potato', 'grapes'],
+  'Pays-Bas': ['cheese', 'bread', 'milk', 'apple'],
+  Portugal: ['nata', 'olives', 'bread', 'water'],
+  Suède: ['crispbread', 'coffee', 'potato', 'milk'],
 };
 
 function gingham(w, h, colour, base, step) {
@@ -223,10 +223,10 @@ function tables() {
     b += circle(198, 198, 118, { fill: '#ffffff', stroke: '#d0d6e2', sw: 3 }) + circle(198, 198, 92, { stroke: '#e4e8f0', sw: 2 });
     b += `<g transform="translate(198 198)">${DISHES[name]()}</g>`;
     const spots = [[62, 62, 84], [334, 62, 84], [56, 322, 84], [340, 322, 84]];
-    sides.forEach((e, i) => {
+    sides.forEach((item, i) => {
       const [x, y, s] = spots[i];
       b += circle(x + 2, y + 3, s * 0.52, { fill: '#000000', opacity: 0.12 }) + circle(x, y, s * 0.52, { fill: '#fffdf5', stroke: '#d0d6e2', sw: 2 });
-      b += emojiAt(e, x, y, s * 0.8);
+      b += `<g transform="translate(${x} ${y})">${side(item)}</g>`;
     });
     // A little flag on a toothpick in the main dish.
     b += rect(262, 92, 2, 60, { fill: '#c8a070' }) + flag(code, 264, 92, 30, 22, '#333', 0.8);
