@@ -291,9 +291,12 @@ private Q_SLOTS:
                  "the pieces did not come to rest");
         // Tab 3 is « Options »; its first entry is 4x4; « Oui » to the question.
         keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Return")});
+        // Its first entry reported focused: the menu is up and takes the keys
+        // (it is listed a moment before it is).
         QVERIFY2(waitUntil([&] {
                      d = dump();
-                     return named(d, QStringLiteral("4x4"));
+                     const Node* first = named(d, QStringLiteral("4x4"));
+                     return first && first->focused() && first->states.contains(QLatin1String("showing"));
                  }),
                  qPrintable(QStringLiteral("the Options menu did not open:\n") + text(d)));
         keys({QStringLiteral("Return")});
