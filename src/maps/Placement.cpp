@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <tuple>
 
 namespace maps {
@@ -165,24 +166,34 @@ double couverture(const Cibles& cibles, const QRect& fenetre)
     return n;
 }
 
+// Beside voisin where a side has room for the whole window; none otherwise.
+static std::optional<QPoint> cotePlace(QSize size, const QRect& v, const QRect& area)
+{
+    const int w = size.width();
+    const int h = size.height();
+    const int y = borne(v.top(), h, area.top(), area.bottom());
+    const int x = borne(v.left(), w, area.left(), area.right());
+    if (area.right() - v.right() >= w)
+        return QPoint(v.right() + 1, y);
+    if (v.left() - area.left() >= w)
+        return QPoint(v.left() - w, y);
+    if (area.bottom() - v.bottom() >= h)
+        return QPoint(x, v.bottom() + 1);
+    if (v.top() - area.top() >= h)
+        return QPoint(x, v.top() - h);
+    return std::nullopt;
+}
+
 QPoint positionACote(QSize size, const QRect& v, const QRect& area, const Cibles& cibles)
 {
+    if (const std::optional<QPoint> libre = cotePlace(size, v, area))
+        return *libre;
     const int w = size.width();
     const int h = size.height();
     const int droite = area.right() - v.right();  // free columns right of voisin
     const int gauche = v.left() - area.left();
     const int dessous = area.bottom() - v.bottom();
     const int dessus = v.top() - area.top();
-    const int y = borne(v.top(), h, area.top(), area.bottom());
-    const int x = borne(v.left(), w, area.left(), area.right());
-    if (droite >= w)
-        return {v.right() + 1, y};
-    if (gauche >= w)
-        return {v.left() - w, y};
-    if (dessous >= h)
-        return {x, v.bottom() + 1};
-    if (dessus >= h)
-        return {x, v.top() - h};
 
     // No side is wide enough: the window has to lie over voisin somewhere.
     const int x0 = area.left(), x1 = std::max(x0, area.right() + 1 - w);
@@ -214,6 +225,13 @@ void aCote(QWidget* window, const QWidget* voisin, const std::vector<const QWidg
         rt::auCentre(window);
         return;
     }
+    // Reading what can be clicked takes a few tens of milliseconds: only
+    // when the window has to lie over its screen.
+    const QRect area = ecran(voisin);
+    if (const std::optional<QPoint> libre = cotePlace(window->size(), voisin->frameGeometry(), area)) {
+        window->move(*libre);
+        return;
+    }
     // In screen pixels: each form's own, from the corner of its client area.
     Cibles tout;
     std::vector<const QWidget*> formes{voisin};
@@ -222,6 +240,6 @@ void aCote(QWidget* window, const QWidget* voisin, const std::vector<const QWidg
         if (f)
             for (const QRegion& r : cibles(f))
                 tout.push_back(r.translated(f->geometry().topLeft()));
-    window->move(positionACote(window->size(), voisin->frameGeometry(), ecran(voisin), tout));
+    window->move(positionACote(window->size(), voisin->frameGeometry(), area, tout));
 }
 }
