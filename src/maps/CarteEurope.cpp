@@ -10,6 +10,7 @@
 #include "shell/Module1.h"
 #include "shell/Module2.h"
 #include "shell/Retour.h"
+#include "shell/frmSommaire.h"
 
 #include <QPointer>
 
@@ -118,8 +119,14 @@ void CarteEurope::AfficheCarte(const QString& fichier)
 {
     const bool nouvelle = !rt::isLoaded<frmCarte>();
     frmCarte& carte = rt::frm<frmCarte>();
-    if (nouvelle)
-        maps::aCote(&carte, this);
+    if (nouvelle) {
+        // Out of the way of the states still to click and of the menu's
+        // tiles, which it stays above once the child has gone back.
+        std::vector<const QWidget*> ensuite;
+        if (rt::isLoaded<frmSommaire>())
+            ensuite.push_back(&rt::frm<frmSommaire>());
+        maps::aCote(&carte, this, ensuite);
+    }
     carte.FXShape1->setPicture(rt::loadPicture(chemin(config_.dossier) + fichier));
     carte.Show();
 }

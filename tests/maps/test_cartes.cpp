@@ -8,6 +8,7 @@
 #include "maps/CarteEurope.h"
 #include "maps/Placement.h"
 #include "maps/frmCarte.h"
+#include "runtime/DisplayScale.h"
 #include "runtime/Files.h"
 #include "runtime/MsgBox.h"
 #include "shell/Module1.h"
@@ -21,7 +22,10 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 using namespace Module1;
 
@@ -61,6 +65,69 @@ CarteEurope& ouvrir(Quelle q)
 }
 
 QString nomDe(Quelle q) { return q == Quelle::Physique ? QStringLiteral("physique") : QStringLiteral("politique"); }
+
+// A map screen and the menu as they lie on a monitor of `moniteur` pixels
+// whose panels take `panneaux`: at the scale the program takes there, in its
+// pixels, both centred on the free area as they open.
+struct Disposition {
+    QRect ecran;
+    QSize taille{640, 480};
+    QRect voisin;
+    maps::Cibles tout;  // what the map screen and the menu give to click
+    // Which state, which tile answers at each pixel of the two layers (-1
+    // none), read from the layers pixel by pixel.
+    std::vector<int> etats, tuiles;
+    QRect calqueCarte, calqueMenu, retour;
+
+    Disposition(CarteEurope& carte, QSize moniteur, QMargins panneaux)
+    {
+        const QRect libre = QRect(QPoint(0, 0), moniteur).marginsRemoved(panneaux);
+        const double s = rt::displayscale::chooseScale(libre.size());
+        ecran = QRect(QPoint(qRound(libre.x() / s), qRound(libre.y() / s)), (QSizeF(libre.size()) / s).toSize());
+        voisin = QRect(ecran.topLeft() + QPoint((ecran.width() - 640) / 2, (ecran.height() - 480) / 2), taille);
+        const frmSommaire& menu = rt::frm<frmSommaire>();
+        for (const QWidget* f : {static_cast<const QWidget*>(&carte), static_cast<const QWidget*>(&menu)})
+            for (const QRegion& r : maps::cibles(f))
+                tout.push_back(r.translated(voisin.topLeft()));
+        calqueCarte = lire(carte.FXShape1, etats);
+        calqueMenu = lire(menu.FXShape1, tuiles);
+        retour = carte.FXShape2->geometry().translated(voisin.topLeft());
+    }
+
+    QRect lire(const FXShape* calque, std::vector<int>& out) const
+    {
+        const QRect r = calque->geometry().translated(voisin.topLeft());
+        for (int y = 0; y < r.height(); ++y)
+            for (int x = 0; x < r.width(); ++x)
+                out.push_back(calque->hotSpotAt(QPointF(x + 0.5, y + 0.5)));
+        return r;
+    }
+
+    struct Reste {
+        int etats = 0;  // states of which some part shows beside the window
+        int tuiles = 0;
+        bool retour = false;  // the return button shows whole
+    };
+
+    static int visibles(const std::vector<int>& spots, const QRect& calque, const QRect& fenetre)
+    {
+        std::vector<bool> vu(15, false);
+        for (int y = 0; y < calque.height(); ++y)
+            for (int x = 0; x < calque.width(); ++x) {
+                const int s = spots[std::size_t(y) * std::size_t(calque.width()) + std::size_t(x)];
+                if (s >= 0 && !fenetre.contains(calque.topLeft() + QPoint(x, y)))
+                    vu[std::size_t(s)] = true;
+            }
+        return int(std::count(vu.begin(), vu.end(), true));
+    }
+
+    Reste reste(QPoint at) const
+    {
+        const QRect fenetre(at, taille);
+        return {visibles(etats, calqueCarte, fenetre), visibles(tuiles, calqueMenu, fenetre),
+                !fenetre.intersects(retour)};
+    }
+};
 }
 
 class TestCartes : public QObject {
@@ -344,6 +411,156 @@ private Q_SLOTS:
         const QPoint at = maps::positionACote(taille, voisin, ecran);
         QCOMPARE(at, attendu);
         QVERIFY(ecran.contains(QRect(at, taille)));
+    }
+
+    // What a child can click is read from the screens themselves: each state
+    // or tile exactly the pixels its layer answers to, each button its place;
+    // the menu answers as well while it is hidden behind a screen.
+    void theClickableThingsAreTheLayersSpotsAndTheButtons()
+    {
+        CarteEurope& carte = ouvrir(Quelle::Politique);
+        frmSommaire& menu = rt::frm<frmSommaire>();
+        QVERIFY(!menu.isVisible());
+        for (auto [ecran, calque, boutons] :
+             {std::tuple<QWidget*, FXShape*, QList<QWidget*>>{&carte, carte.FXShape1, {carte.FXShape2}},
+              {&menu, menu.FXShape1, {menu.FXShape2, menu.FXShape3}}}) {
+            const maps::Cibles c = maps::cibles(ecran);
+            const int n = calque->hotSpotMap().count();
+            QCOMPARE(int(c.size()), n + int(boutons.size()));
+            // Which region holds each spot, found by one of its pixels.
+            std::vector<int> region(std::size_t(n), -1);
+            QList<QRect> restes;
+            long long aires = 0;
+            for (int k = 0; k < int(c.size()); ++k) {
+                const QPoint un = c[std::size_t(k)].begin()->topLeft() - calque->pos();
+                const int spot = calque->hotSpotAt(QPointF(un) + QPointF(0.5, 0.5));
+                if (spot < 0) {
+                    QCOMPARE(c[std::size_t(k)].rectCount(), 1);
+                    restes.append(c[std::size_t(k)].boundingRect());
+                    continue;
+                }
+                QCOMPARE(region[std::size_t(spot)], -1);
+                region[std::size_t(spot)] = k;
+                for (const QRect& q : c[std::size_t(k)])
+                    aires += (long long)q.width() * q.height();
+            }
+            QVERIFY(std::count(region.begin(), region.end(), -1) == 0);
+            // Every pixel of a spot lies in its region, and the regions hold
+            // no other pixel: as many pixels in them as in the spots.
+            long long pixels = 0;
+            for (int y = 0; y < calque->height(); ++y)
+                for (int x = 0; x < calque->width(); ++x) {
+                    const int spot = calque->hotSpotAt(QPointF(x + 0.5, y + 0.5));
+                    const QPoint p = calque->pos() + QPoint(x, y);
+                    if (spot < 0 || !ecran->rect().contains(p))
+                        continue;
+                    ++pixels;
+                    if (!c[std::size_t(region[std::size_t(spot)])].contains(p))
+                        QFAIL(qPrintable(QStringLiteral("spot %1 at %2,%3").arg(spot).arg(x).arg(y)));
+                }
+            QCOMPARE(aires, pixels);
+            for (QWidget* b : boutons)
+                QVERIFY2(restes.contains(b->geometry()), qPrintable(b->accessibleName()));
+        }
+    }
+
+    // Where no side of the screen has room, the state's map goes where it
+    // hides the least of what the child still has to click: the other
+    // states, the return button, and the menu's tiles it stays above once
+    // the child has gone back. The table gives the screen (its pixels, and
+    // what its panels take), where the map lands in the program's pixels at
+    // the scale that screen gets, and what stays clickable: states and tiles
+    // of which some part shows, counted from their layers, and whether the
+    // return button shows whole.
+    void theStateMapHidesAsLittleAsItCan_data()
+    {
+        QTest::addColumn<Quelle>("quelle");
+        QTest::addColumn<QSize>("moniteur");
+        QTest::addColumn<QMargins>("panneaux");
+        QTest::addColumn<QPoint>("attendu");
+        QTest::addColumn<int>("etats");
+        QTest::addColumn<int>("tuiles");
+        QTest::addColumn<bool>("retour");
+        for (Quelle q : {Quelle::Physique, Quelle::Politique}) {
+            const QByteArray m = nomDe(q).toLatin1() + ", ";
+            auto ligne = [&](const char* nom) -> QTestData& { return QTest::newRow((m + nom).constData()) << q; };
+            ligne("1024x768") << QSize(1024, 768) << QMargins() << QPoint(384, 0) << 9 << 6 << true;
+            ligne("800x600") << QSize(800, 600) << QMargins() << QPoint(160, 0) << 5 << 4 << true;
+            // At 1.5, 853 by 683: one row more below the screen than above.
+            ligne("1280x1024") << QSize(1280, 1024) << QMargins() << QPoint(213, 0) << 7 << 4 << true;
+            ligne("1920x1080 at 2") << QSize(1920, 1080) << QMargins() << QPoint(320, 0) << 7 << 3 << false;
+            ligne("1024x768, panel below")
+                << QSize(1024, 768) << QMargins(0, 0, 0, 27) << QPoint(384, 0) << 9 << 6 << true;
+            ligne("1366x768, panel above")
+                << QSize(1366, 768) << QMargins(0, 28, 0, 0) << QPoint(726, 28) << 15 << 10 << true;
+            ligne("1024x768, dock on the left")
+                << QSize(1024, 768) << QMargins(48, 0, 0, 0) << QPoint(384, 0) << 7 << 6 << true;
+            ligne("1600x900 at 1.5, panel below")
+                << QSize(1600, 900) << QMargins(0, 0, 0, 40) << QPoint(427, 0) << 11 << 3 << true;
+        }
+    }
+
+    void theStateMapHidesAsLittleAsItCan()
+    {
+        QFETCH(Quelle, quelle);
+        QFETCH(QSize, moniteur);
+        QFETCH(QMargins, panneaux);
+        QFETCH(QPoint, attendu);
+        QFETCH(int, etats);
+        QFETCH(int, tuiles);
+        QFETCH(bool, retour);
+        const Disposition d(ouvrir(quelle), moniteur, panneaux);
+        const QPoint at = maps::positionACote(d.taille, d.voisin, d.ecran, d.tout);
+        QVERIFY(d.ecran.contains(QRect(at, d.taille)));
+        QCOMPARE(at, attendu);
+        const Disposition::Reste reste = d.reste(at);
+        QCOMPARE(reste.etats, etats);
+        QCOMPARE(reste.tuiles, tuiles);
+        QCOMPARE(reste.retour, retour);
+        // The corner on the roomier sides, where it used to go: never less
+        // hidden there, and more where the two differ.
+        const QPoint coin = maps::positionACote(d.taille, d.voisin, d.ecran);
+        const double ici = maps::couverture(d.tout, QRect(at, d.taille));
+        const double la = maps::couverture(d.tout, QRect(coin, d.taille));
+        QVERIFY2(ici <= la, qPrintable(QStringLiteral("%1 > %2").arg(ici).arg(la)));
+        if (coin != at)
+            QVERIFY2(ici < la, qPrintable(QStringLiteral("%1 at the corner too").arg(ici)));
+    }
+
+    // On a 1024 by 768 screen the map cannot lie beside its screen, and it
+    // hides half of it wherever it goes: nowhere on the screen does it leave
+    // more states to click than where it goes.
+    void atTheUsualSizeNoPlaceLeavesMoreStates_data()
+    {
+        QTest::addColumn<Quelle>("quelle");
+        QTest::newRow("physique") << Quelle::Physique;
+        QTest::newRow("politique") << Quelle::Politique;
+    }
+
+    void atTheUsualSizeNoPlaceLeavesMoreStates()
+    {
+        QFETCH(Quelle, quelle);
+        const Disposition d(ouvrir(quelle), QSize(1024, 768), QMargins());
+        const QPoint at = maps::positionACote(d.taille, d.voisin, d.ecran, d.tout);
+        const int ici = d.reste(at).etats;
+        QVERIFY(ici >= 9);
+        // Every 16 pixels, and the far edges.
+        auto pas = [](int bas, int haut) {
+            QList<int> out;
+            for (int v = bas; v < haut; v += 16)
+                out.append(v);
+            out.append(haut);
+            return out;
+        };
+        int mieux = 0;
+        QPoint ou;
+        for (int y : pas(d.ecran.top(), d.ecran.bottom() + 1 - d.taille.height()))
+            for (int x : pas(d.ecran.left(), d.ecran.right() + 1 - d.taille.width()))
+                if (const int n = d.reste(QPoint(x, y)).etats; n > mieux) {
+                    mieux = n;
+                    ou = QPoint(x, y);
+                }
+        QVERIFY2(ici >= mieux, qPrintable(QStringLiteral("%1 states at %2,%3").arg(mieux).arg(ou.x()).arg(ou.y())));
     }
 
     // A modal box must not be hidden by the state's map, which cannot be
