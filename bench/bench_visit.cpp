@@ -29,6 +29,7 @@
 #include "quiz/frmQuiz.h"
 #include "readers/Lecteurs.h"
 #include "runtime/Application.h"
+#include "runtime/DisplayScale.h"
 #include "runtime/Files.h"
 #include "shell/Module1.h"
 #include "support/VirtualScreen.h"
@@ -139,7 +140,9 @@ QList<QPoint> capitales(const QString& carte)
 
 class Visit {
 public:
-    explicit Visit(e2e::VirtualScreen& x, const Layouts& l) : x_(x), l_(l) { }
+    // scale: the one the program draws at on that screen; the layouts are
+    // of the design, the clicks on the screen.
+    Visit(e2e::VirtualScreen& x, const Layouts& l, double scale) : x_(x), l_(l), scale_(scale) { }
     // Where the program's mappings are copied at the end of the visit.
     void keepMappings(const QString& path) { smapsTo_ = path; }
 
@@ -160,7 +163,7 @@ public:
         const controls::HotSpotMap map = controls::HotSpotMap::load(kData + QStringLiteral("\\Hspot\\Hspot.HSP"));
         tiles_.assign(app::ecrans().size(), QPoint());
         for (int h = 0; h < int(tiles_.size()); ++h)
-            tiles_[std::size_t(h)] = m_.topLeft() + kLayer + map.spot(h).bounds.center().toPoint();
+            tiles_[std::size_t(h)] = on(m_, QPointF(kLayer) + map.spot(h).bounds.center());
         note(steps, QStringLiteral("menu"));
 
         const std::vector<std::pair<const char*, std::function<bool()>>> screens = {
@@ -249,10 +252,15 @@ private:
         return true;
     }
 
+    // A point of a window's design on the screen, and a distance of the
+    // design in the screen's pixels.
+    QPoint on(const QRect& window, QPointF design) const { return window.topLeft() + d(design); }
+    QPoint d(QPointF design) const { return QPoint(qRound(design.x() * scale_), qRound(design.y() * scale_)); }
+
     void click(QPoint p) { x_.clickAt(p); }
     void open(int h)
     {
-        x_.pointer(tiles_[std::size_t(h)] - QPoint(6, 0));
+        x_.pointer(tiles_[std::size_t(h)] - d(QPoint(6, 0)));
         click(tiles_[std::size_t(h)]);
     }
     void moveThrough(QPoint from, QPoint to)
@@ -271,10 +279,10 @@ private:
         const QString w = last_;
         QThread::msleep(800);
         if (hover.x() >= 0)
-            moveThrough(r.topLeft() + hover - QPoint(20, 10), r.topLeft() + hover);
-        click(r.topLeft() + choice);
+            moveThrough(on(r, hover - QPoint(20, 10)), on(r, hover));
+        click(on(r, choice));
         QThread::msleep(2500);
-        click(r.topLeft() + back);
+        click(on(r, back));
         return gone(w) && menuBack();
     }
 
@@ -290,8 +298,8 @@ private:
         const QRect p = x_.geometryOf(politique);
         QThread::msleep(800);
         const QList<QPoint> caps = capitales(QStringLiteral("politique"));
-        const QPoint paris = p.topLeft() + QPoint(-1, 0) + caps[0];
-        moveThrough(paris - QPoint(40, 20), paris);
+        const QPoint paris = on(p, QPoint(-1, 0) + caps[0]);
+        moveThrough(paris - d(QPoint(40, 20)), paris);
         QThread::msleep(500);
         click(paris);
         const QString carte = x_.waitFor(QStringLiteral("^Carte$"), kWait);
@@ -300,38 +308,48 @@ private:
         const QRect c = x_.geometryOf(carte);
         QThread::msleep(800);
         for (int h = 1; h < 15; ++h) {
-            const QPoint at = p.topLeft() + QPoint(-1, 0) + caps[h];
-            if (!c.adjusted(-8, -8, 8, 8).contains(at)) {
-                x_.pointer(at - QPoint(4, 4));
+            const QPoint at = on(p, QPoint(-1, 0) + caps[h]);
+            const QPoint margin = d(QPoint(8, 8));
+            if (!c.adjusted(-margin.x(), -margin.y(), margin.x(), margin.y()).contains(at)) {
+                x_.pointer(at - d(QPoint(4, 4)));
                 click(at);
                 break;
             }
         }
         QThread::msleep(1000);
-        click(p.topLeft() + QPoint(590 + 16, 438 + 15));
+        click(on(p, QPoint(590 + 16, 438 + 15)));
         if (!gone(politique) || !menuBack())
             return false;
 
-        click(tiles_[11]);
+        // The state's map stays over the menu; on a larger screen it may lie
+        // over the physical map's tile: a click on it closes it first.
+        if (x_.windowsOf(pid_).contains(carte) && x_.geometryOf(carte).contains(tiles_[11])) {
+            click(x_.geometryOf(carte).center());
+            if (!gone(carte))
+                return fail(QStringLiteral("maps: the state's map stayed"));
+        }
+        const bool carteRestee = x_.windowsOf(pid_).contains(carte);
+        open(11);
         const QString physique = x_.waitFor(QStringLiteral("^Carte physique de l'Europe$"), kWait);
         if (physique.isEmpty())
             return false;
         const QRect ph = x_.geometryOf(physique);
         QThread::msleep(800);
-        click(c.intersected(ph).adjusted(6, 6, -6, -6).center());
+        if (carteRestee)
+            click(c.intersected(ph).center());
         if (!gone(carte))
             return false;
-        const QPoint madrid = ph.topLeft() + capitales(QStringLiteral("physique"))[12];
-        moveThrough(madrid - QPoint(30, 30), madrid);
+        const QPoint madrid = on(ph, capitales(QStringLiteral("physique"))[12]);
+        moveThrough(madrid - d(QPoint(30, 30)), madrid);
         click(madrid);
         const QString carte2 = x_.waitFor(QStringLiteral("^Carte$"), kWait);
         if (carte2.isEmpty())
             return false;
         QThread::msleep(1000);
-        click(x_.geometryOf(carte2).intersected(ph).adjusted(6, 6, -6, -6).center());
+        click(x_.geometryOf(carte2).intersected(ph).center());
         if (!gone(carte2))
             return false;
-        click(ph.topLeft() + QPoint(592 + 16, 439 + 15));
+        click(on(ph, QPoint(592 + 16, 439 + 15)));
         return gone(physique) && menuBack();
     }
 
@@ -346,10 +364,13 @@ private:
         QThread::msleep(2000);
         x_.key(w, QStringLiteral("alt+m"));
         QThread::msleep(2000);
-        for (const QPoint& grip : {QPoint(300, 300), QPoint(600, 400), QPoint(800, 200)}) {
+        const QRect board = x_.geometryOf(w);
+        for (const QPoint& at : {QPoint(300, 300), QPoint(600, 400), QPoint(800, 200)}) {
+            // The same share of the board at every scale (it fills the screen).
+            const QPoint grip = board.topLeft() + QPoint(at.x() * board.width() / 1024, at.y() * board.height() / 768);
             x_.pointer(grip);
             x_.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-            moveThrough(grip, grip + QPoint(-120, 90));
+            moveThrough(grip, grip + d(QPoint(-120, 90)));
             x_.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
             QThread::msleep(300);
         }
@@ -367,14 +388,14 @@ private:
             return false;
         const QRect r = x_.geometryOf(w);
         QThread::msleep(1500);
-        click(r.topLeft() + l_.euroRhyme);
+        click(on(r, l_.euroRhyme));
         QThread::msleep(5000);
-        click(r.topLeft() + l_.euroRhyme);
+        click(on(r, l_.euroRhyme));
         QThread::msleep(500);
-        click(r.topLeft() + l_.euroLevel2);
-        click(r.topLeft() + l_.euroFrance);
+        click(on(r, l_.euroLevel2));
+        click(on(r, l_.euroFrance));
         QThread::msleep(1500);
-        click(r.topLeft() + l_.euroSolution);
+        click(on(r, l_.euroSolution));
         const QString question = x_.waitFor(QStringLiteral("^Solution$"), kWait);
         if (question.isEmpty())
             return false;
@@ -389,7 +410,7 @@ private:
         x_.key(box, QStringLiteral("Return"));
         if (!gone(box))
             return false;
-        click(r.topLeft() + l_.euroBack);
+        click(on(r, l_.euroBack));
         const QRect closing = other({w});
         if (closing.isNull())
             return false;
@@ -406,15 +427,15 @@ private:
             return false;
         const QRect f = x_.geometryOf(w);
         QThread::msleep(1500);
-        click(f.topLeft() + QPoint(455 + 60, 13 + 10));
+        click(on(f, QPoint(455 + 60, 13 + 10)));
         QThread::msleep(500);
         for (int i = 0; i < 6; ++i)
             x_.xdotool({QStringLiteral("key"), QStringLiteral("Down")});
         x_.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
         QThread::msleep(2000);
-        click(f.topLeft() + QPoint(406 + 16, 10 + 16));  // the music
+        click(on(f, QPoint(406 + 16, 10 + 16)));  // the music
         QThread::msleep(6000);
-        click(f.topLeft() + QPoint(582 + 16, 434 + 15));
+        click(on(f, QPoint(582 + 16, 434 + 15)));
         return gone(w) && menuBack();
     }
 
@@ -427,11 +448,11 @@ private:
             return false;
         const QString w = last_;
         QThread::msleep(800);
-        click(r.topLeft() + l_.anthemToggle);
+        click(on(r, l_.anthemToggle));
         QThread::msleep(6000);
-        click(r.topLeft() + l_.anthemToggle);
+        click(on(r, l_.anthemToggle));
         QThread::msleep(500);
-        click(r.topLeft() + l_.anthemBack);
+        click(on(r, l_.anthemBack));
         return gone(w) && menuBack();
     }
 
@@ -444,18 +465,19 @@ private:
             return false;
         const QRect r = x_.geometryOf(w);
         QThread::msleep(1500);
-        click(r.topLeft() + l_.quizFlag);
+        click(on(r, l_.quizFlag));
         for (int k = 0; k < 3; ++k) {
             QThread::msleep(2500);
-            click(r.topLeft() + l_.quizAnswer);
+            click(on(r, l_.quizAnswer));
         }
         QThread::msleep(2500);
-        click(r.topLeft() + l_.quizBack);
+        click(on(r, l_.quizBack));
         return gone(w) && menuBack();
     }
 
     e2e::VirtualScreen& x_;
     const Layouts& l_;
+    double scale_ = 1;
     qint64 pid_ = 0;
     QString menu_, last_, smapsTo_;
     QRect m_;
@@ -480,6 +502,7 @@ double barePeak(e2e::VirtualScreen& x, int seconds)
 
 e2e::VirtualScreen* gScreen = nullptr;
 const Layouts* gLayouts = nullptr;
+double gScale = 1;
 std::vector<Step> gLast;
 
 void BM_VisitEveryScreen(benchmark::State& state)
@@ -487,7 +510,7 @@ void BM_VisitEveryScreen(benchmark::State& state)
     double peak = 0, bare = 0;
     for (auto _ : state) {
         std::vector<Step> steps;
-        Visit visit(*gScreen, *gLayouts);
+        Visit visit(*gScreen, *gLayouts, gScale);
         QElapsedTimer t;
         t.start();
         if (!visit.run(steps)) {
@@ -542,9 +565,11 @@ int main(int argc, char** argv)
     const Layouts layouts;
     gScreen = &screen;
     gLayouts = &layouts;
+    // The scale the program chooses on that screen (nothing else takes room on it).
+    gScale = rt::displayscale::chooseScale(size);
     if (argc > 1 && std::strcmp(argv[1], "--steps") == 0) {
         std::vector<Step> steps;
-        Visit visit(screen, layouts);
+        Visit visit(screen, layouts, gScale);
         if (argc > 2)
             visit.keepMappings(QString::fromLocal8Bit(argv[2]));
         if (!visit.run(steps))

@@ -145,6 +145,12 @@ public:
     int litSpotsReadyAhead() const;
     // Whether the drawing ahead has nothing more to do (or never started).
     bool litAheadFinished() const;
+    // Lets go of the lit spots drawn, and of those drawn ahead (the thread
+    // stops), for a layer that stays out of sight a while: at a large scale
+    // they are many megabytes. The spot lit now is kept, so that the next
+    // paint shows it at once; the others are drawn again when lit, and the
+    // drawing ahead starts again with the next paint.
+    void releaseLitSpots();
 
     // Button: true from a mouse press on the control until its MouseUp
     // handlers have returned.

@@ -109,6 +109,22 @@ int FXShape::litSpotsReadyAhead() const { return ahead_ ? ahead_->ready() : 0; }
 
 bool FXShape::litAheadFinished() const { return !ahead_ || ahead_->finished(); }
 
+void FXShape::releaseLitSpots()
+{
+    ahead_.reset();
+    aheadStarted_ = false;
+    LitSprite kept;
+    if (const auto drawn = sprites_.find(hotSpotEffect_);
+        drawn != sprites_.end() && hotSpotLit_ >= 0 && std::size_t(hotSpotLit_) < drawn->second.size())
+        kept = std::move(drawn->second[std::size_t(hotSpotLit_)]);
+    sprites_.clear();
+    if (kept.drawn) {
+        std::vector<LitSprite>& drawn = sprites_[hotSpotEffect_];
+        drawn.assign(std::size_t(map_.count()), {});
+        drawn[std::size_t(hotSpotLit_)] = std::move(kept);
+    }
+}
+
 void FXShape::startLitAhead() const
 {
     keepSpritesFor(picture_);

@@ -23,6 +23,7 @@ namespace rt {
 namespace {
 Form* gActive = nullptr;
 std::function<void(Form*)> gClosedBySystem;
+std::function<void(Form*)> gActivated;
 // Shown forms, most recently activated last: the next active form when the
 // active one goes away.
 std::vector<QPointer<Form>>& stack()
@@ -63,6 +64,11 @@ void activate(Form* form)
     stack().push_back(form);
     gActive = form;
     form->Form_Activate();
+    if (gActivated && gActive == form) {
+        // A copy: the handler may clear itself.
+        const std::function<void(Form*)> handler = gActivated;
+        handler(form);
+    }
 }
 
 Form* Form::activeForm() { return gActive; }
@@ -253,6 +259,8 @@ void Form::closeEvent(QCloseEvent* event)
 }
 
 void Form::setClosedBySystemHandler(std::function<void(Form*)> handler) { gClosedBySystem = std::move(handler); }
+
+void Form::setActivatedHandler(std::function<void(Form*)> handler) { gActivated = std::move(handler); }
 
 void Form::mouseMoveEvent(QMouseEvent* event)
 {

@@ -62,6 +62,9 @@ public:
     // button, Alt+F4) has unloaded a form: the program decides where the
     // child goes on. One handler for the whole program; empty clears it.
     static void setClosedBySystemHandler(std::function<void(Form*)> handler);
+    // Runs each time a form has become the program's active form, after its
+    // Form_Activate. One handler for the whole program; empty clears it.
+    static void setActivatedHandler(std::function<void(Form*)> handler);
 
     // Used by frm<F>(); runs Form_Load once.
     void load();

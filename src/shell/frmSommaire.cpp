@@ -14,7 +14,14 @@
 #include "shell/Retour.h"
 #include "shell/frmAbout.h"
 
+#include <QBackingStore>
+#include <QCoreApplication>
+#include <QHideEvent>
+#include <QTimer>
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 using namespace Module1;
 
@@ -129,8 +136,47 @@ void frmSommaire::FXShape1_MouseUp(int, int, float, float)
     // A screen that lets events run while it opens (the puzzle shuffles) may
     // already have come back to the menu: then the menu stays.
     const int before = activations_;
-    if (h >= 0 && h < Ecrans::nombre() && Ecrans::OuvrirEcran(h) && activations_ == before)
+    if (h < 0 || h >= Ecrans::nombre())
+        return;
+    // The screen opens over the menu, which keeps its pixels meanwhile: the
+    // tiles drawn lit (many megabytes at a large scale) make room for the
+    // screen's own pictures.
+    FXShape1->releaseLitSpots();
+    // Out of sight as soon as the screen is shown over it, as when the screen
+    // returns at once: a screen that keeps working on its opening (the
+    // puzzle cuts and shuffles) does so without the menu's window buffer.
+    rt::Form::setActivatedHandler([this](rt::Form* form) {
+        if (form != this) {
+            rt::Form::setActivatedHandler({});
+            Hide();
+        }
+    });
+    const bool ouvert = Ecrans::OuvrirEcran(h);
+    rt::Form::setActivatedHandler({});
+    if (ouvert && activations_ == before)
         Hide();
+}
+
+// Out of sight while a screen is open: what only serves to paint the menu is
+// let go, and made again when it shows. Its window's buffer is as large as
+// the window (19 MB at a scale of 4); it is given back at its smallest, and
+// the first paint on showing again, which repaints the whole window anyway,
+// takes it back at the window's size. The tiles lit are drawn again as they
+// light.
+void frmSommaire::hideEvent(QHideEvent* event)
+{
+    rt::Form::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    FXShape1->releaseLitSpots();
+    if (QBackingStore* store = backingStore())
+        store->resize(QSize(1, 1));
+    // The freed memory back to the system once the hiding is done.
+    QTimer::singleShot(0, this, [] {
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    });
 }
 
 int frmSommaire::aucun() { return Ecrans::nombre(); }

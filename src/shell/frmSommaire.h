@@ -38,6 +38,7 @@ protected:
     void Form_Activate() override;
     void keyEscape() override;
     void Form_Unload(int& cancel) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     int activations_ = 0;  // to see a screen come back while it opens
