@@ -3,11 +3,11 @@
 // puzzle over the whole screen, one piece found on the screen by its own
 // picture and dragged near its home, where it snaps into place exactly, then
 // Alt+R ("&Retour") back to the menu.
-#include "controls/HotSpotMap.h"
 #include "controls/PictureBox.h"
 #include "puzzle/Plateau.h"
 #include "runtime/Files.h"
 #include "runtime/Random.h"
+#include "support/MenuTiles.h"
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
 
@@ -20,8 +20,6 @@
 #include <optional>
 
 namespace {
-const QPoint kLayer(120, 49);
-
 bool same(QRgb a, QRgb b)
 {
     return std::abs(qRed(a) - qRed(b)) <= 2 && std::abs(qGreen(a) - qGreen(b)) <= 2 &&
@@ -99,17 +97,16 @@ private Q_SLOTS:
     void dragOnePieceHomeAndGoBack()
     {
         const QString data = QStringLiteral(ORBALIS_DATA_DIR);
-        const controls::HotSpotMap map = controls::HotSpotMap::load(data + QStringLiteral("\\Hspot\\Hspot.HSP"));
+        const e2e::MenuTiles tiles;
 
         QProcess app;
         auto stop = qScopeGuard([&] { e2e::end(app); });
-        QVERIFY(x.launch(app));
-        const QString menu = x.waitForMenu();
+        const QString menu = x.launchToMenu(app);
         QVERIFY2(!menu.isEmpty(), "the menu window did not appear");
         const QRect window = x.geometryOf(menu);
 
         // The puzzle's picture on the menu.
-        const QPoint spot = window.topLeft() + kLayer + map.spot(2).bounds.center().toPoint();
+        const QPoint spot = window.topLeft() + tiles.centre(2);
         x.pointer(spot - QPoint(8, 0));
         x.pointer(spot);
         x.xdotool({QStringLiteral("click"), QStringLiteral("1")});
