@@ -7,10 +7,10 @@
 #include "controls/MidiLength.h"
 #include "runtime/Audio.h"
 #include "support/TestMain.h"
+#include "support/Wait.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -314,20 +314,19 @@ private Q_SLOTS:
             c.video->setFileName(kData + QStringLiteral("/Fiche/%1.avi").arg(name));
             clips.push_back(std::move(c));
         }
-        QElapsedTimer clock;
-        clock.start();
-        // Generous: the clips play in real time, side by side.
-        while (clock.elapsed() < 90000) {
-            bool all = true;
-            for (Clip& c : clips) {
-                if (c.first.isNull() && c.video->framesShown() > 0)
-                    c.first = c.video->currentFrame();
-                all = all && !c.finished->isEmpty();
-            }
-            if (all)
-                break;
-            QTest::qWait(20);
-        }
+        // Generous: the clips play in real time, side by side. Each one's
+        // first picture is kept as it comes.
+        testsupport::waitUntil(
+            [&] {
+                bool all = true;
+                for (Clip& c : clips) {
+                    if (c.first.isNull() && c.video->framesShown() > 0)
+                        c.first = c.video->currentFrame();
+                    all = all && !c.finished->isEmpty();
+                }
+                return all;
+            },
+            90000, 20);
         for (Clip& c : clips) {
             QVERIFY2(!c.finished->isEmpty(), qPrintable(c.name + QStringLiteral(" did not end")));
             const int frames = c.video->framesShown();
