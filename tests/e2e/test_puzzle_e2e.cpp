@@ -115,7 +115,7 @@ private Q_SLOTS:
         QCOMPARE(x.geometryOf(puzzle), QRect(0, 0, 1024, 768));
 
         // Shuffled and still, the menu hidden: the board starts below the menu bar.
-        const QImage shuffled = stillScreen();
+        QImage shuffled = stillScreen();
         QVERIFY2(!shuffled.isNull(), "the pieces kept moving");
         QVERIFY2(x.visible(QStringLiteral("^Orbalis$")).isEmpty(), "the menu is still shown");
         // Measured down several columns right of the menus: a shuffled piece as
@@ -143,23 +143,35 @@ private Q_SLOTS:
 
         // A piece away from home whose patch shows once on the screen, and
         // whose home is bare: a snapped piece goes behind the loose ones, so
-        // it is seen there only where none lies.
+        // it is seen there only where none lies. Where the shuffle left no
+        // such piece (every home covered, a few layouts in a hundred), the
+        // pieces are shuffled again with "&Mélanger", as a child would.
         const QRgb board = QColor(0x1E, 0x3A, 0x6E).rgb();  // the board's own colour
         std::optional<int> chosen;
         QPoint patch, shownAt, home;
-        for (int k = 0; k < 20 && !chosen; ++k) {
-            const PictureBox* p = plateau.Picture1[std::size_t(k)];
-            const QImage img = p->shownImage();
-            const QPoint at = detailedPatch(img);
-            const QList<QPoint> found = find(shuffled, img, at);
-            const QPoint homePx(int(std::floor(Module2::accueilGauche(p->Tag()) / 15.0)),
-                                top + int(std::floor(Module2::accueilHaut(p->Tag()) / 15.0)));
-            if (found.size() == 1 && (found.first() - at - homePx).manhattanLength() > 60 &&
-                bare(shuffled, homePx + at, board)) {
-                chosen = k;
-                patch = at;
-                shownAt = found.first();
-                home = homePx;
+        for (int shuffle = 0; shuffle < 5 && !chosen; ++shuffle) {
+            if (shuffle > 0) {
+                const QImage before = shuffled;
+                x.key(puzzle, QStringLiteral("alt+m"));
+                QVERIFY2(testsupport::waitUntil([&] { return x.grab(QRect(0, 0, 1024, 768)) != before; }),
+                         "\"Mélanger\" moved nothing");
+                shuffled = stillScreen();
+                QVERIFY2(!shuffled.isNull(), "the pieces kept moving");
+            }
+            for (int k = 0; k < 20 && !chosen; ++k) {
+                const PictureBox* p = plateau.Picture1[std::size_t(k)];
+                const QImage img = p->shownImage();
+                const QPoint at = detailedPatch(img);
+                const QList<QPoint> found = find(shuffled, img, at);
+                const QPoint homePx(int(std::floor(Module2::accueilGauche(p->Tag()) / 15.0)),
+                                    top + int(std::floor(Module2::accueilHaut(p->Tag()) / 15.0)));
+                if (found.size() == 1 && (found.first() - at - homePx).manhattanLength() > 60 &&
+                    bare(shuffled, homePx + at, board)) {
+                    chosen = k;
+                    patch = at;
+                    shownAt = found.first();
+                    home = homePx;
+                }
             }
         }
         QVERIFY2(chosen.has_value(), "no piece could be told apart on the screen");
