@@ -27,6 +27,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWidget>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <dlfcn.h>
@@ -70,10 +72,13 @@ int once(int argc, char** argv)
     auto* video = new Probe(&window);
     video->setGeometry(10, 10, 96, 72);
     window.show();
+    // The clock starts on a window already on screen: mapped, and its own
+    // first paint done.
     QElapsedTimer settle;
     settle.start();
-    while (settle.elapsed() < 300)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && settle.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    QCoreApplication::processEvents();
     for (int i = 2; i < argc; ++i)
         std::printf("%.3f\n", firstPicture(*video, QString::fromLocal8Bit(argv[i])));
     return 0;

@@ -18,12 +18,12 @@
 #include "runtime/MsgBox.h"
 #include "runtime/Random.h"
 #include "shell/Module1.h"
+#include "support/Mouse.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -58,11 +58,7 @@ void BM_CutPicture81(benchmark::State& state)
 }
 BENCHMARK(BM_CutPicture81)->Unit(benchmark::kMillisecond);
 
-void mouse(QWidget* w, QEvent::Type type, QPointF local, Qt::MouseButton button, Qt::MouseButtons held)
-{
-    QMouseEvent e(type, local, w->mapToGlobal(local), button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
+using testsupport::mouse;
 
 // The real window on a 1920 x 1080 screen with a grid of 9 x 9 or 4 x 4
 // pieces, all shown; a piece in the middle of the pile is taken and moved

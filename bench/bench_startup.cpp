@@ -132,6 +132,12 @@ Run startAndWatch(const std::vector<std::string>& args, const Probe& probe, cons
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
+    // Whether the probe's pixels are on screen where the window comes.
+    const auto showing = [&] {
+        const QImage shot = screen->grabWindow(0, where.x(), where.y(), where.width(), where.height()).toImage();
+        return !shot.isNull() && shot.size() == kWindow && shows(shot, probe);
+    };
+
     Run run;
     QElapsedTimer clock;
     clock.start();
@@ -141,8 +147,7 @@ Run startAndWatch(const std::vector<std::string>& args, const Probe& probe, cons
         return run;
     }
     while (clock.elapsed() < 20000) {
-        const QImage shot = screen->grabWindow(0, where.x(), where.y(), where.width(), where.height()).toImage();
-        if (!shot.isNull() && shot.size() == kWindow && shows(shot, probe)) {
+        if (showing()) {
             run.seconds = double(clock.nsecsElapsed()) / 1e9;
             break;
         }
@@ -150,6 +155,10 @@ Run startAndWatch(const std::vector<std::string>& args, const Probe& probe, cons
     }
     if (run.seconds < 0 && std::getenv("BENCH_STARTUP_DEBUG")) {
         const QImage shot = screen->grabWindow(0, where.x(), where.y(), where.width(), where.height()).toImage();
+        // Left to be reaped below, for its peak memory.
+        siginfo_t end{};
+        if (waitid(P_PID, id_t(pid), &end, WEXITED | WNOHANG | WNOWAIT) == 0 && end.si_pid == pid)
+            std::fprintf(stderr, "the program had ended (code %d, status %d)\n", end.si_code, end.si_status);
         for (const auto& [at, colour] : probe)
             std::fprintf(stderr, "%d,%d: %08x want %08x\n", at.x(), at.y(), shot.pixel(at), colour);
     }
@@ -158,8 +167,11 @@ Run startAndWatch(const std::vector<std::string>& args, const Probe& probe, cons
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     run.peakKiB = usage.ru_maxrss;
-    // Let the screen clear before the next start.
-    QThread::msleep(150);
+    // The next start begins on a clear screen: the window's pixels gone.
+    QElapsedTimer clearing;
+    clearing.start();
+    while (showing() && clearing.elapsed() < 5000)
+        QThread::usleep(500);
     return run;
 }
 

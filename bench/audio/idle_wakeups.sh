@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
 # How often SDL's audio thread wakes while the main menu sits idle: the
-# program is started on a virtual X screen and left alone; after a settling
-# time, the context switches of its threads are read from
-# /proc/<pid>/task/*/status at the start and at the end of a sampling window.
+# program is started on a virtual X screen and left alone; once its menu is
+# on screen and a settling time has passed, the context switches of its
+# threads are read from /proc/<pid>/task/*/status at the start and at the end
+# of a sampling window.
 # The audio thread is the one named SDLAudioP<n> (n counts the openings).
 # Usage: bench/audio/idle_wakeups.sh [program] [settle s] [sample s]
 set -euo pipefail
@@ -22,6 +23,13 @@ measure() {
     local program=$1 settle=$2 sample=$3
     "$program" >/dev/null 2>&1 &
     local pid=$!
+    # The settling time counts from the menu on screen, however long the
+    # start took; then the program is idle for that long.
+    if ! timeout 60 xdotool search --sync --onlyvisible --name '^Orbalis$' >/dev/null 2>&1; then
+        echo "the menu did not appear" >&2
+        kill "$pid" 2>/dev/null || true
+        return 1
+    fi
     sleep "$settle"
     # name<TAB>switches for every thread of the program
     snapshot() {

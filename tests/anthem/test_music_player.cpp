@@ -10,7 +10,9 @@
 #include "controls/FXTimer.h"
 #include "runtime/Audio.h"
 #include "shell/Module1.h"
+#include "support/DiskAudio.h"
 #include "support/TestMain.h"
+#include "support/Wait.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,23 +24,8 @@
 using namespace Module1;
 
 namespace {
-QString outputPath() { return QString::fromLocal8Bit(std::getenv("SDL_DISKAUDIOFILE")); }
-qint64 outputSize() { return QFile(outputPath()).size(); }
-
-// Stereo frames of the output from byteOffset on that are not silent.
-qint64 soundingFrames(qint64 byteOffset)
-{
-    QFile f(outputPath());
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    f.seek(byteOffset);
-    const QByteArray bytes = f.readAll();
-    const auto* s = reinterpret_cast<const qint16*>(bytes.constData());
-    qint64 n = 0;
-    for (qsizetype i = 0; i + 1 < bytes.size() / 2; i += 2)
-        n += (s[i] != 0 || s[i + 1] != 0);
-    return n;
-}
+using testsupport::diskOutputSize;
+using testsupport::diskSoundingFrames;
 }
 
 class TestMusicPlayer : public QObject {
@@ -80,7 +67,7 @@ private Q_SLOTS:
         QCOMPARE(shown(f), 0);
         QTest::mouseClick(f.Check1, Qt::LeftButton);
         QVERIFY2(f.FXSnd1->isPlaying(), "the disk driver did not open");
-        const qint64 start = outputSize();
+        const qint64 start = diskOutputSize();
         QList<int> parts{shown(f)};
         QList<rt::Long> at{0};
         QElapsedTimer clock;
@@ -107,7 +94,7 @@ private Q_SLOTS:
         QVERIFY2(std::abs(f.FXSnd1->Position() - length) <= 50,
                  qPrintable(QStringLiteral("%1 of %2 ms").arg(f.FXSnd1->Position()).arg(length)));
         QVERIFY2(length > 170000 && length < 180000, qPrintable(QString::number(length)));
-        const qint64 sounding = soundingFrames(start);
+        const qint64 sounding = diskSoundingFrames(start);
         const qint64 expected = qint64(length) * rt::audio::outputRate() / 1000;
         QVERIFY2(std::abs(sounding - expected) < expected / 50,
                  qPrintable(QStringLiteral("%1 of %2 frames").arg(sounding).arg(expected)));
@@ -119,20 +106,17 @@ private Q_SLOTS:
         f.Show();
         QTest::mouseClick(f.Check1, Qt::LeftButton);
         QVERIFY(f.FXSnd1->isPlaying());
-        QElapsedTimer clock;
-        clock.start();
-        while (f.FXSnd1->Position() < 50000 && clock.elapsed() < 60000)
-            QTest::qWait(2);
+        QVERIFY(testsupport::waitUntil([&] { return f.FXSnd1->Position() >= 50000; }, 60000, 2));
         QTRY_COMPARE_WITH_TIMEOUT(shown(f), 2, 10000);
         QTest::mouseClick(f.Check1, Qt::LeftButton);
         QCOMPARE(shown(f), 0);
         QVERIFY(!f.FXSnd1->isPlaying());
         // Let what was already mixed go out, then nothing more sounds.
-        QTest::qWait(300);
-        const qint64 after = outputSize();
-        QTest::qWait(500);
-        QVERIFY(outputSize() > after);
-        QCOMPARE(soundingFrames(after), 0);
+        QVERIFY(testsupport::waitForDiskOutput(300));
+        const qint64 after = diskOutputSize();
+        QVERIFY(testsupport::waitForDiskOutput(500));
+        QVERIFY(diskOutputSize() > after);
+        QCOMPARE(diskSoundingFrames(after), 0);
         QCOMPARE(int(f.Check1->Value()), 0);
     }
 };

@@ -7,10 +7,11 @@
 #include "controls/MidiLength.h"
 #include "runtime/Audio.h"
 #include "support/TestMain.h"
+#include "support/Wait.h"
+#include "support/Wav.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -46,30 +47,22 @@ struct Pcm {
 Pcm readWave(const QString& path)
 {
     Pcm pcm;
-    const QByteArray b = readAll(path);
-    if (b.size() < 12 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE")
+    const testsupport::WavData w = testsupport::readWav(readAll(path));
+    if (w.format != 1)
         return pcm;
-    qsizetype p = 12;
-    while (p + 8 <= b.size()) {
-        const QByteArray id = b.mid(p, 4);
-        const quint32 size = qFromLittleEndian<quint32>(b.constData() + p + 4);
-        const char* body = b.constData() + p + 8;
-        if (id == "fmt " && size >= 16 && qFromLittleEndian<quint16>(body) == 1) {
-            pcm.channels = qFromLittleEndian<quint16>(body + 2);
-            pcm.rate = int(qFromLittleEndian<quint32>(body + 4));
-            pcm.bits = qFromLittleEndian<quint16>(body + 14);
-        } else if (id == "data" && pcm.bits == 16 && pcm.channels > 0) {
-            const qsizetype frames = std::min<qsizetype>(size, b.size() - p - 8) / (2 * pcm.channels);
-            pcm.samples.resize(std::size_t(frames));
-            for (qsizetype i = 0; i < frames; ++i) {
-                int sum = 0;
-                for (int c = 0; c < pcm.channels; ++c)
-                    sum += qFromLittleEndian<qint16>(body + 2 * (i * pcm.channels + c));
-                pcm.samples[std::size_t(i)] = float(sum) / (32768.0f * float(pcm.channels));
-            }
-            return pcm;
-        }
-        p += 8 + size + (size & 1);
+    pcm.channels = w.channels;
+    pcm.rate = w.rate;
+    pcm.bits = w.bits;
+    if (pcm.channels <= 0)
+        return pcm;
+    // The channels mixed, -1..1.
+    const std::size_t frames = w.samples.size() / std::size_t(pcm.channels);
+    pcm.samples.resize(frames);
+    for (std::size_t i = 0; i < frames; ++i) {
+        int sum = 0;
+        for (int c = 0; c < pcm.channels; ++c)
+            sum += w.samples[i * std::size_t(pcm.channels) + std::size_t(c)];
+        pcm.samples[i] = float(sum) / (32768.0f * float(pcm.channels));
     }
     return pcm;
 }
@@ -418,20 +411,19 @@ private Q_SLOTS:
             c.video->setFileName(kData + QStringLiteral("/Fiche/%1.avi").arg(name));
             clips.push_back(std::move(c));
         }
-        QElapsedTimer clock;
-        clock.start();
-        // Generous: the clips play in real time, side by side.
-        while (clock.elapsed() < 90000) {
-            bool all = true;
-            for (Clip& c : clips) {
-                if (c.first.isNull() && c.video->framesShown() > 0)
-                    c.first = c.video->currentFrame();
-                all = all && !c.finished->isEmpty();
-            }
-            if (all)
-                break;
-            QTest::qWait(20);
-        }
+        // Generous: the clips play in real time, side by side. Each one's
+        // first picture is kept as it comes.
+        testsupport::waitUntil(
+            [&] {
+                bool all = true;
+                for (Clip& c : clips) {
+                    if (c.first.isNull() && c.video->framesShown() > 0)
+                        c.first = c.video->currentFrame();
+                    all = all && !c.finished->isEmpty();
+                }
+                return all;
+            },
+            90000, 20);
         for (Clip& c : clips) {
             QVERIFY2(!c.finished->isEmpty(), qPrintable(c.name + QStringLiteral(" did not end")));
             const int frames = c.video->framesShown();

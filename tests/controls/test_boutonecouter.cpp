@@ -2,6 +2,7 @@
 #include "controls/BoutonEcouter.h"
 #include "controls/FXLabel.h"
 #include "runtime/Speech.h"
+#include "support/NoVoice.h"
 #include "support/TestMain.h"
 
 #include <QLabel>
@@ -64,15 +65,7 @@ private Q_SLOTS:
 
     // Without the synthesiser or its French voice the button is never shown,
     // even when the screen shows its controls.
-    void absentWithoutVoice_data()
-    {
-        QTest::addColumn<QString>("library");
-        QTest::addColumn<QString>("voice");
-        QTest::newRow("no library") << "espeak-ng-absent"
-                                    << "";
-        QTest::newRow("no French voice") << ""
-                                         << "zz";
-    }
+    void absentWithoutVoice_data() { testsupport::addNoVoiceRows(); }
     void absentWithoutVoice()
     {
         QFETCH(QString, library);

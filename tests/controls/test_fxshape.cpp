@@ -298,9 +298,8 @@ private Q_SLOTS:
         QCOMPARE(grabOf(shape), before);  // nothing has moved yet
 
         controls::effectclock::advance(lengthMs / 2);
-        QTest::qWait(40);
-        const QImage half = grabOf(shape);
-        QVERIFY(half != before);
+        QImage half;
+        QTRY_VERIFY_WITH_TIMEOUT((half = grabOf(shape)) != before, 20000);  // once the ticker has drawn it
         QVERIFY(half != filled(shape.size(), Qt::yellow));
         QCOMPARE(notify.count(), 0);
 

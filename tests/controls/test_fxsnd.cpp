@@ -4,6 +4,7 @@
 #include "runtime/Audio.h"
 #include "runtime/Form.h"
 #include "runtime/SynthSettings.h"
+#include "support/DiskAudio.h"
 #include "support/Files.h"
 #include "support/TestMain.h"
 
@@ -117,20 +118,9 @@ QByteArray tuneOfEvents(int n)
 
 using testsupport::writeFile;
 
-// The raw output the disk driver has written so far, as 16-bit samples.
-QVector<qint16> outputFrom(qint64 byteOffset)
-{
-    QFile f(QString::fromLocal8Bit(std::getenv("SDL_DISKAUDIOFILE")));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    f.seek(byteOffset);
-    const QByteArray bytes = f.readAll();
-    QVector<qint16> s(bytes.size() / 2);
-    memcpy(s.data(), bytes.constData(), size_t(s.size()) * 2);
-    return s;
-}
-
-qint64 outputSize() { return QFile(QString::fromLocal8Bit(std::getenv("SDL_DISKAUDIOFILE"))).size(); }
+using testsupport::diskOutputFrom;
+using testsupport::diskOutputSize;
+using testsupport::waitForDiskOutput;
 
 // Longest run of stereo frames whose two samples both equal level.
 int longestRun(const QVector<qint16>& s, qint16 level)
@@ -317,15 +307,15 @@ private Q_SLOTS:
         QSignalSpy notify(&snd, &FXSnd::Notify);
         snd.setFileName(path("kind.wav"));
         QCOMPARE(snd.lengthMs(), ms);
-        const qint64 from = outputSize();
+        const qint64 from = diskOutputSize();
         snd.setCommand(5);
         QVERIFY(snd.isPlaying());
         QVERIFY(notify.wait(20000));
         QCOMPARE(snd.Position(), ms);
         QVERIFY(!notify.wait(300));
         QCOMPARE(notify.count(), 1);
-        QTest::qWait(200);  // the driver's last buffers
-        const QVector<qint16> out = outputFrom(from);
+        QVERIFY(waitForDiskOutput(200));  // the driver's last buffers
+        const QVector<qint16> out = diskOutputFrom(from);
         // Resampling takes a fraction of a per cent off the level and rings
         // at the two ends.
         const int tolerance = std::max(4, std::abs(level) / 100);
@@ -361,14 +351,14 @@ private Q_SLOTS:
         QSignalSpy na(&a, &FXSnd::Notify), nb(&b, &FXSnd::Notify);
         a.setFileName(path("level1000_500.wav"));
         b.setFileName(path("level2000_500.wav"));
-        const qint64 from = outputSize();
+        const qint64 from = diskOutputSize();
         a.setCommand(5);
         b.setCommand(5);
         QVERIFY(nb.wait(20000));
         QTRY_COMPARE_WITH_TIMEOUT(na.count(), 1, 20000);
         QCOMPARE(nb.count(), 1);
-        QTest::qWait(200);  // let the driver write out its buffers
-        const QVector<qint16> out = outputFrom(from);
+        QVERIFY(waitForDiskOutput(200));  // the driver's last buffers
+        const QVector<qint16> out = diskOutputFrom(from);
         // Both started in the same mixer pass at the latest one buffer apart.
         QVERIFY2(longestRun(out, 3000) >= msToFrames(500) - 2048, qPrintable(QString::number(longestRun(out, 3000))));
         QCOMPARE(framesAt(out, 3000) + framesAt(out, 1000) + framesAt(out, 2000), nonSilentFrames(out));
@@ -381,12 +371,12 @@ private Q_SLOTS:
         FXSnd snd;
         QSignalSpy notify(&snd, &FXSnd::Notify);
         snd.setFileName(path("level1000_500.wav"));
-        const qint64 from = outputSize();
+        const qint64 from = diskOutputSize();
         snd.setCommand(5);
         rt::audio::playInterfaceImage(bankImage);
         QVERIFY(notify.wait(20000));
-        QTest::qWait(700);
-        const QVector<qint16> out = outputFrom(from);
+        QVERIFY(waitForDiskOutput(500));  // the interface sound's end too
+        const QVector<qint16> out = diskOutputFrom(from);
         QVERIFY2(longestRun(out, 1500) >= msToFrames(500) - 2048, qPrintable(QString::number(longestRun(out, 1500))));
     }
 
@@ -396,16 +386,16 @@ private Q_SLOTS:
         FXSnd snd;
         QSignalSpy notify(&snd, &FXSnd::Notify);
         snd.setFileName(path("level3000_2000.wav"));
-        const qint64 from = outputSize();
+        const qint64 from = diskOutputSize();
         snd.setCommand(5);
         QTRY_VERIFY_WITH_TIMEOUT(snd.Position() >= 300, 20000);
         snd.setCommand(1);
         QVERIFY(!snd.isPlaying());
         const rt::Long at = snd.Position();
         QVERIFY2(at >= 300 && at < 2000, qPrintable(QString::number(at)));
-        QTest::qWait(500);
+        QVERIFY(waitForDiskOutput(500));  // what was mixed before the stop, and no Notify meanwhile
         QCOMPARE(notify.count(), 0);
-        const QVector<qint16> out = outputFrom(from);
+        const QVector<qint16> out = diskOutputFrom(from);
         const int heard = framesAt(out, 3000);
         // What was heard is what Position said had been played, to a mixer buffer.
         QVERIFY2(std::abs(heard - msToFrames(at)) <= 1024, qPrintable(QString::number(heard)));
@@ -501,7 +491,7 @@ private Q_SLOTS:
         // The mixer's synthesiser took the program's settings (few voices,
         // samples read as chosen), and still plays the tune below.
         QVERIFY(rt::audio::synthSettingsMade() > settingsBefore);
-        const qint64 from = outputSize();
+        const qint64 from = diskOutputSize();
         QElapsedTimer clock;
         clock.start();
         snd.setCommand(5);
@@ -524,7 +514,7 @@ private Q_SLOTS:
         QCOMPARE(snd.Position(), 1500);
         QVERIFY(!notify.wait(3500));  // nothing more when the mixer's own end comes
         QCOMPARE(notify.count(), 1);
-        const QVector<qint16> out = outputFrom(from);
+        const QVector<qint16> out = diskOutputFrom(from);
         QVERIFY2(nonSilentFrames(out) > msToFrames(1000), "the synthesiser should have been heard");
         // The last second written is silent: the music was halted at its end.
         QCOMPARE(nonSilentFrames(out.mid(out.size() - 2 * msToFrames(1000))), 0);
@@ -606,9 +596,9 @@ private Q_SLOTS:
 
         closeForQuiet();
         QCOMPARE(audioThreads(), 0);
-        const qint64 size = outputSize();
+        const qint64 size = diskOutputSize();
         QTest::qWait(300);
-        QCOMPARE(outputSize(), size);
+        QCOMPARE(diskOutputSize(), size);
 
         rt::audio::playInterfaceImage(bankImage);
         QVERIFY(rt::audio::isOpen());
@@ -618,8 +608,8 @@ private Q_SLOTS:
         QVERIFY(notify.wait(20000));
         QCOMPARE(notify.count(), 2);
         QCOMPARE(snd.Position(), 500);
-        QTest::qWait(300);                          // let the driver write out its buffers
-        const QVector<qint16> out = outputFrom(0);  // the file began with the reopening
+        QVERIFY(waitForDiskOutput(300));                // the driver's last buffers
+        const QVector<qint16> out = diskOutputFrom(0);  // the file began with the reopening
         const int both = framesAt(out, 1700);
         QCOMPARE(both + framesAt(out, 700), msToFrames(300));
         QCOMPARE(both + framesAt(out, 1000), msToFrames(500));
@@ -736,8 +726,8 @@ private Q_SLOTS:
         QVERIFY(notify.wait(20000));
         QCOMPARE(notify.count(), 1);
         QCOMPARE(snd.Position(), 1500);
-        QTest::qWait(300);
-        const QVector<qint16> out = outputFrom(0);
+        QVERIFY(waitForDiskOutput(300));  // the driver's last buffers
+        const QVector<qint16> out = diskOutputFrom(0);
         QVERIFY2(nonSilentFrames(out) > msToFrames(1000), "the synthesiser should have been heard");
         QVERIFY(!notify.wait(500));
     }
@@ -787,8 +777,7 @@ private Q_SLOTS:
         QPointer<FXSnd> alive(snd);
         form->Unload();
         QVERIFY(!alive || !alive->isPlaying());
-        QTest::qWait(200);
-        QVERIFY(!alive);  // destroyed with its form
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);  // destroyed with its form
         QCOMPARE(notify.count(), 0);
     }
 };

@@ -2,6 +2,7 @@
 #include "test_fxvid.h"
 #include "controls/FXVid.h"
 #include "runtime/Form.h"
+#include "support/DiskAudio.h"
 #include "support/TestMain.h"
 
 #include <QFile>
@@ -14,22 +15,6 @@ bool near(QColor a, QColor b, int tolerance = 40)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
-}
-
-QString diskOutput() { return qEnvironmentVariable("SDL_DISKAUDIOFILE"); }
-
-// Stereo frames of the disk driver's output from byteOffset on that are not silent.
-int heardFrames(qint64 byteOffset)
-{
-    QFile f(diskOutput());
-    if (!f.open(QIODevice::ReadOnly) || !f.seek(byteOffset))
-        return -1;
-    const QByteArray bytes = f.readAll();
-    const auto* s = reinterpret_cast<const qint16*>(bytes.constData());
-    int n = 0;
-    for (qsizetype i = 0; i + 1 < bytes.size() / 2; i += 2)
-        n += (s[i] != 0 || s[i + 1] != 0);
-    return n;
 }
 
 QString describe(QColor c) { return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
@@ -142,19 +127,19 @@ private Q_SLOTS:
         QFETCH(QString, clip);
         QFETCH(bool, sound);
         QFETCH(int, heardMs);
-        QVERIFY2(!diskOutput().isEmpty(), "the disk audio driver should be in use (see test_fxvid.cmake)");
+        QVERIFY2(!testsupport::diskOutputPath().isEmpty(),
+                 "the disk audio driver should be in use (see test_fxvid.cmake)");
         Host host;
         host.window.show();
         QSignalSpy finished(host.video, &FXVid::clipFinished);
-        const qint64 from = QFile(diskOutput()).size();
+        const qint64 from = testsupport::diskOutputSize();
         host.video->setFileName(dir_.filePath(clip));
         QTRY_VERIFY_WITH_TIMEOUT(host.video->framesShown() > 0, 20000);
         QCOMPARE(host.video->hasSoundTrack(), sound);
         QVERIFY(finished.wait(20000));
         // The driver writes out its last buffers: a second more of output.
-        const qint64 end = QFile(diskOutput()).size();
-        QTRY_VERIFY_WITH_TIMEOUT(QFile(diskOutput()).size() >= end + 44100 * 4, 20000);
-        const int heard = heardFrames(from);
+        QVERIFY(testsupport::waitForDiskOutput(1000));
+        const qint64 heard = testsupport::diskSoundingFrames(from);
         const int expected = 44100 * heardMs / 1000;
         QVERIFY2(std::abs(heard - expected) <= 44100 / 20, qPrintable(QString::number(heard)));
     }

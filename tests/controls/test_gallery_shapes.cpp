@@ -273,8 +273,7 @@ private Q_SLOTS:
             save(mid, QStringLiteral("picture_effect%1_at40pc").arg(effect));
             QVERIFY(mid != start);
             controls::effectclock::advance(length);
-            QTest::qWait(40);
-            QVERIFY(!shape.transitionRunning());
+            QTRY_VERIFY_WITH_TIMEOUT(!shape.transitionRunning(), 20000);  // the ticker has seen the end
             QVERIFY(mid != grabOf(shape));
             for (const QImage& other : mids)
                 QVERIFY(mid != other);
@@ -304,8 +303,7 @@ private Q_SLOTS:
         const QImage late = grabOf(shape);
         save(late, QStringLiteral("picture_effect69_table_caption_at78pc"));
         controls::effectclock::advance(300);
-        QTest::qWait(40);
-        QVERIFY(!shape.transitionRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!shape.transitionRunning(), 20000);
         save(grabOf(shape), QStringLiteral("picture_effect69_table_caption_end"));
     }
 
@@ -395,8 +393,7 @@ private Q_SLOTS:
                 frames.push_back(grabOf(form));
             }
             controls::effectclock::advance(1000);
-            QTest::qWait(40);
-            QVERIFY(!l.animationRunning());
+            QTRY_VERIFY_WITH_TIMEOUT(!l.animationRunning(), 20000);
             frames.push_back(grabOf(form));
         }
         for (std::size_t i = 0; i < 3; ++i)

@@ -3,7 +3,7 @@
 // alone it closes (SDL's audio thread ends, nothing more is written); the
 // pointer moving opens it again, before any sound, and the tile it comes
 // onto is heard; left alone again, it closes again.
-#include "controls/HotSpotMap.h"
+#include "support/MenuTiles.h"
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
 
@@ -14,8 +14,6 @@
 #include <QTemporaryDir>
 
 namespace {
-const QPoint kLayer(120, 49);
-
 // SDL's audio threads of a process (SDLAudioP<n> while its output is open).
 int audioThreads(qint64 pid)
 {
@@ -92,17 +90,16 @@ private Q_SLOTS:
         QCOMPARE(nonSilentSamples(raw), 0);
 
         // The pointer moves between the tiles: the output opens, silent.
-        const controls::HotSpotMap map =
-            controls::HotSpotMap::load(QStringLiteral(ORBALIS_DATA_DIR) + QStringLiteral("\\Hspot\\Hspot.HSP"));
-        const QRectF a = map.spot(0).bounds, b = map.spot(1).bounds;
-        const QPoint gap = QPointF((a.right() + b.left()) / 2, a.center().y()).toPoint() + kLayer;
+        const e2e::MenuTiles tiles;
+        const QRect a = tiles.spot(0), b = tiles.spot(1);
+        const QPoint gap((a.right() + b.left()) / 2, a.center().y());
         x.pointer(window.topLeft() + gap);
         x.pointer(window.topLeft() + gap + QPoint(0, 3));
         QTRY_COMPARE_WITH_TIMEOUT(audioThreads(pid), 1, e2e::kWait);
         QCOMPARE(nonSilentSamples(raw), 0);
 
         // Onto a tile: its sound.
-        const QRect spot = map.spot(5).bounds.toAlignedRect().translated(kLayer);
+        const QRect spot = tiles.spot(5);
         x.pointer(window.topLeft() + spot.center() - QPoint(10, 0));
         x.pointer(window.topLeft() + spot.center());
         QTRY_VERIFY_WITH_TIMEOUT(nonSilentSamples(raw) > 1000, e2e::kWait);

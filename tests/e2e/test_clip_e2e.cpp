@@ -3,9 +3,9 @@
 // area (the pictures change), decoded by the small module alone; the codec
 // libraries, a hundred shared objects and some 25 MB, are never loaded.
 #include "controls/FXVid.h"
-#include "controls/HotSpotMap.h"
 #include "maps/frmEtat.h"
 #include "shell/Module1.h"
+#include "support/MenuTiles.h"
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
 
@@ -14,8 +14,6 @@
 #include <QProcess>
 
 namespace {
-const QPoint kLayer(120, 49);  // the menu's hot-spot layer
-
 QByteArray mappings(qint64 pid)
 {
     QFile f(QStringLiteral("/proc/%1/maps").arg(pid));
@@ -33,16 +31,14 @@ private Q_SLOTS:
 
     void sheetClipPlaysWithoutTheCodecLibraries()
     {
-        const controls::HotSpotMap map =
-            controls::HotSpotMap::load(QStringLiteral(ORBALIS_DATA_DIR) + QStringLiteral("\\Hspot\\Hspot.HSP"));
+        const e2e::MenuTiles tiles;
         QProcess app;
         auto stop = qScopeGuard([&] { e2e::end(app); });
-        QVERIFY(x.launch(app));
-        const QString menu = x.waitForMenu();
+        const QString menu = x.launchToMenu(app);
         QVERIFY2(!menu.isEmpty(), "the menu did not appear");
         const QRect m = x.geometryOf(menu);
 
-        const QPoint tile = m.topLeft() + kLayer + map.spot(5).bounds.center().toPoint();
+        const QPoint tile = m.topLeft() + tiles.centre(5);
         x.pointer(tile - QPoint(6, 0));
         x.clickAt(tile);
         const QString fiche =

@@ -3,12 +3,12 @@
 // a state's problem at level 2, its solution after "Oui", the euro text in
 // its own window closed by ">>", then "Retour", "Oui" and the menu again.
 #include "controls/FXLabel.h"
-#include "controls/HotSpotMap.h"
 #include "controls/ImageList.h"
 #include "controls/Toolbar.h"
 #include "euro/frmEuro.h"
 #include "euro/frmEuro2.h"
 #include "runtime/Files.h"
+#include "support/MenuTiles.h"
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
 
@@ -17,10 +17,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <functional>
-
-namespace {
-const QPoint kLayer(120, 49);
-}
 
 class TestEuroE2E : public QObject {
     Q_OBJECT
@@ -70,7 +66,7 @@ private Q_SLOTS:
     void menuToEuroAndBack()
     {
         const QString data = QStringLiteral(ORBALIS_DATA_DIR);
-        const controls::HotSpotMap map = controls::HotSpotMap::load(data + QStringLiteral("\\Hspot\\Hspot.HSP"));
+        const e2e::MenuTiles tiles;
         // Where the screen's buttons lie, from the screen's own toolbar.
         frmEuro layout;
         auto button = [&](int i) {
@@ -80,13 +76,12 @@ private Q_SLOTS:
 
         QProcess app;
         auto stop = qScopeGuard([&] { e2e::end(app); });
-        QVERIFY(x.launch(app));
-        const QString menu = x.waitForMenu();
+        const QString menu = x.launchToMenu(app);
         QVERIFY2(!menu.isEmpty(), "the menu window did not appear");
         const QRect menuRect = x.geometryOf(menu);
 
         // The euro tile.
-        const QPoint tile = map.spot(3).bounds.center().toPoint() + kLayer;
+        const QPoint tile = tiles.centre(3);
         x.xdotool({QStringLiteral("mousemove"), QString::number(menuRect.x() + tile.x() - 8),
                    QString::number(menuRect.y() + tile.y())});
         x.clickAt(menuRect.topLeft() + tile);

@@ -10,6 +10,8 @@
 #include "maps/frmEtat.h"
 #include "runtime/Files.h"
 #include "shell/Module1.h"
+#include "support/Capitals.h"
+#include "support/MenuTiles.h"
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
 
@@ -22,27 +24,11 @@
 
 namespace {
 const QString kData = QStringLiteral(ORBALIS_DATA_DIR);
-const QPoint kLayer(120, 49);  // the menu's hot-spot layer
 
 // Mean difference per channel of two regions of the same size.
 double difference(const QImage& a, const QPoint& atA, const QImage& b, const QPoint& atB, const QSize& size)
 {
     return e2e::meanDifference(a.copy(QRect(atA, size)), b.copy(QRect(atB, size)));
-}
-
-// Each state's capital in a map's layer, by hot spot.
-QList<QPointF> capitales(const QString& carte)
-{
-    QFile f(kData + QStringLiteral("/../content/geo/capitals-") + carte + QStringLiteral(".txt"));
-    QList<QPointF> out(15);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    for (const QByteArray& line : f.readAll().split('\n')) {
-        const QList<QByteArray> t = line.simplified().split(' ');
-        if (t.size() >= 4 && !line.startsWith('#'))
-            out[t[0].toInt()] = QPointF(t[t.size() - 2].toDouble(), t[t.size() - 1].toDouble());
-    }
-    return out;
 }
 
 QImage picture(const QString& path) { return rt::loadPicture(kData + path).convertToFormat(QImage::Format_RGB32); }
@@ -127,7 +113,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         ORBALIS_E2E_START(x, "Xvfb", "xdotool", "xwininfo", "import");
-        QCOMPARE(capitales(QStringLiteral("politique")).size(), 15);
+        QCOMPARE(e2e::capitals(QStringLiteral("politique")).size(), 15);
         l = std::make_unique<Layout>();
     }
 
@@ -163,15 +149,14 @@ private Q_SLOTS:
                      }),
                      "openbox did not take the screen");
         }
-        const controls::HotSpotMap menuMap = controls::HotSpotMap::load(kData + QStringLiteral("\\Hspot\\Hspot.HSP"));
+        const e2e::MenuTiles tiles;
 
         QProcess app;
         auto stop = qScopeGuard([&] { e2e::end(app); });
-        QVERIFY(x.launch(app));
-        const QString menu = x.waitForMenu(e2e::kWait);
+        const QString menu = x.launchToMenu(app);
         QVERIFY2(!menu.isEmpty(), "the menu did not appear");
         const QRect m = geometryOf(menu);
-        const auto tuile = [&](int h) { return m.topLeft() + kLayer + menuMap.spot(h).bounds.center().toPoint(); };
+        const auto tuile = [&](int h) { return m.topLeft() + tiles.centre(h); };
 
         // ---- The political map: hot spot 1.
         x.pointer(tuile(1) - QPoint(6, 0));
@@ -185,7 +170,7 @@ private Q_SLOTS:
         QVERIFY(waitShows(QRect(p.topLeft() + QPoint(520, 40), QSize(100, 60)), europe, QPoint(520, 40)) < 6);
 
         // France under the pointer lights up.
-        const QList<QPointF> caps = capitales(QStringLiteral("politique"));
+        const QList<QPointF> caps = e2e::capitals(QStringLiteral("politique"));
         const QPoint paris = p.topLeft() + QPoint(-1, 0) + caps[0].toPoint();
         x.pointer(paris - QPoint(4, 4));
         x.pointer(paris);
@@ -264,7 +249,7 @@ private Q_SLOTS:
         QVERIFY(waitShows(surPhysique, relief, surPhysique.topLeft() - ph.topLeft()) < 6);
 
         // A state, its map closed, back to the menu.
-        const QPoint madrid = ph.topLeft() + capitales(QStringLiteral("physique"))[12].toPoint();
+        const QPoint madrid = ph.topLeft() + e2e::capitals(QStringLiteral("physique"))[12].toPoint();
         x.pointer(madrid - QPoint(4, 4));
         clickAt(madrid);
         const QString carte2 = x.waitFor(QStringLiteral("^Carte$"), e2e::kWait);

@@ -6,8 +6,8 @@
 #include "anthem/frmMusic.h"
 #include "controls/FXLabel.h"
 #include "controls/FXShape.h"
-#include "controls/HotSpotMap.h"
 #include "shell/Module1.h"
+#include "support/MenuTiles.h"
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
 
@@ -17,7 +17,6 @@
 #include <QScrollBar>
 
 namespace {
-const QPoint kLayer(120, 49);  // the menu's hot-spot layer
 const QSize kMenu(640, 480);
 const QSize kAnthem(634, 474);
 }
@@ -101,7 +100,7 @@ private Q_SLOTS:
         QVERIFY(e2e::meanDifference(kinds[Whole], kinds[FirstPart]) > 10);
         QVERIFY(e2e::meanDifference(kinds[Whole], kinds[WholeScrolled]) > 10);
 
-        const controls::HotSpotMap menu = controls::HotSpotMap::load(data + QStringLiteral("\\Hspot\\Hspot.HSP"));
+        const e2e::MenuTiles tiles;
         QProcess app;
         auto stop = qScopeGuard([&] { e2e::end(app); });
         QVERIFY(x.launch(app));
@@ -110,7 +109,7 @@ private Q_SLOTS:
         QVERIFY2(!x.waitForMenu().isEmpty(), "the menu was not painted");
         const QString shots = qEnvironmentVariable("ORBALIS_SHOTS");
 
-        const QPoint spot = sommaire.topLeft() + kLayer + menu.spot(8).bounds.center().toPoint();
+        const QPoint spot = sommaire.topLeft() + tiles.centre(8);
         x.pointer(spot - QPoint(5, 5));
         x.clickAt(spot);
         const QRect w = waitForOnly(app.processId(), kAnthem);

@@ -3,14 +3,13 @@
 // puzzle over the whole screen, one piece found on the screen by its own
 // picture and dragged near its home, where it snaps into place exactly, then
 // Alt+R ("&Retour") back to the menu.
-#include "controls/HotSpotMap.h"
 #include "controls/PictureBox.h"
 #include "puzzle/Plateau.h"
 #include "runtime/Files.h"
 #include "runtime/Random.h"
+#include "support/MenuTiles.h"
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
-#include "support/Wait.h"
 
 #include <QColor>
 #include <QFile>
@@ -21,8 +20,6 @@
 #include <optional>
 
 namespace {
-const QPoint kLayer(120, 49);
-
 bool same(QRgb a, QRgb b)
 {
     return std::abs(qRed(a) - qRed(b)) <= 2 && std::abs(qGreen(a) - qGreen(b)) <= 2 &&
@@ -100,17 +97,16 @@ private Q_SLOTS:
     void dragOnePieceHomeAndGoBack()
     {
         const QString data = QStringLiteral(ORBALIS_DATA_DIR);
-        const controls::HotSpotMap map = controls::HotSpotMap::load(data + QStringLiteral("\\Hspot\\Hspot.HSP"));
+        const e2e::MenuTiles tiles;
 
         QProcess app;
         auto stop = qScopeGuard([&] { e2e::end(app); });
-        QVERIFY(x.launch(app));
-        const QString menu = x.waitForMenu();
+        const QString menu = x.launchToMenu(app);
         QVERIFY2(!menu.isEmpty(), "the menu window did not appear");
         const QRect window = x.geometryOf(menu);
 
         // The puzzle's picture on the menu.
-        const QPoint spot = window.topLeft() + kLayer + map.spot(2).bounds.center().toPoint();
+        const QPoint spot = window.topLeft() + tiles.centre(2);
         x.pointer(spot - QPoint(8, 0));
         x.pointer(spot);
         x.xdotool({QStringLiteral("click"), QStringLiteral("1")});
@@ -119,7 +115,7 @@ private Q_SLOTS:
         QCOMPARE(x.geometryOf(puzzle), QRect(0, 0, 1024, 768));
 
         // Shuffled and still, the menu hidden: the board starts below the menu bar.
-        const QImage shuffled = stillScreen();
+        QImage shuffled = stillScreen();
         QVERIFY2(!shuffled.isNull(), "the pieces kept moving");
         QVERIFY2(x.visible(QStringLiteral("^Orbalis$")).isEmpty(), "the menu is still shown");
         // Measured down several columns right of the menus: a shuffled piece as
@@ -147,30 +143,30 @@ private Q_SLOTS:
 
         // A piece away from home whose patch shows once on the screen, and
         // whose home is bare: a snapped piece goes behind the loose ones, so
-        // it is seen there only where none lies. A shuffle can leave no such
-        // piece; "&Mélanger" then deals the pieces again.
+        // it is seen there only where none lies. Where the shuffle left no
+        // such piece (every home covered, a few layouts in a hundred), the
+        // pieces are shuffled again with "&Mélanger", as a child would.
         const QRgb board = QColor(0x1E, 0x3A, 0x6E).rgb();  // the board's own colour
         std::optional<int> chosen;
         QPoint patch, shownAt, home;
-        QImage dealt = shuffled;
-        for (int deal = 0; deal < 8 && !chosen; ++deal) {
-            if (deal > 0) {
-                const QImage before = dealt;
+        for (int shuffle = 0; shuffle < 5 && !chosen; ++shuffle) {
+            if (shuffle > 0) {
+                const QImage before = shuffled;
                 x.key(puzzle, QStringLiteral("alt+m"));
-                QVERIFY2(testsupport::waitUntil([&] { return x.grab(QRect(0, 0, 1024, 768)) != before; }, e2e::kWait),
-                         "\"Mélanger\" moved no piece");
-                dealt = stillScreen();
-                QVERIFY2(!dealt.isNull(), "the pieces kept moving");
+                QVERIFY2(testsupport::waitUntil([&] { return x.grab(QRect(0, 0, 1024, 768)) != before; }),
+                         "\"Mélanger\" moved nothing");
+                shuffled = stillScreen();
+                QVERIFY2(!shuffled.isNull(), "the pieces kept moving");
             }
             for (int k = 0; k < 20 && !chosen; ++k) {
                 const PictureBox* p = plateau.Picture1[std::size_t(k)];
                 const QImage img = p->shownImage();
                 const QPoint at = detailedPatch(img);
-                const QList<QPoint> found = find(dealt, img, at);
+                const QList<QPoint> found = find(shuffled, img, at);
                 const QPoint homePx(int(std::floor(Module2::accueilGauche(p->Tag()) / 15.0)),
                                     top + int(std::floor(Module2::accueilHaut(p->Tag()) / 15.0)));
                 if (found.size() == 1 && (found.first() - at - homePx).manhattanLength() > 60 &&
-                    bare(dealt, homePx + at, board)) {
+                    bare(shuffled, homePx + at, board)) {
                     chosen = k;
                     patch = at;
                     shownAt = found.first();

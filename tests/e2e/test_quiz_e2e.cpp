@@ -4,7 +4,6 @@
 // What the screen shows is recognised by drawing the same window here, with
 // each candidate text, and taking the closest.
 #include "controls/FXShape.h"
-#include "controls/HotSpotMap.h"
 #include "controls/ImageList.h"
 #include "controls/Label.h"
 #include "controls/Toolbar.h"
@@ -12,6 +11,7 @@
 #include "quiz/frmQuiz.h"
 #include "runtime/Files.h"
 #include "shell/Module1.h"
+#include "support/MenuTiles.h"
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
 
@@ -124,14 +124,12 @@ private Q_SLOTS:
 
         QProcess app;
         auto stop = qScopeGuard([&] { e2e::end(app); });
-        QVERIFY(x.launch(app));
-        const QString menu = x.waitForMenu(e2e::kWait);
+        const QString menu = x.launchToMenu(app);
         QVERIFY2(!menu.isEmpty(), "the menu window did not appear");
         const QRect menuRect = x.geometryOf(menu);
 
         // Hot spot 10 opens the quiz in the menu's place; the menu hides.
-        const controls::HotSpotMap map = controls::HotSpotMap::load(kData + QStringLiteral("\\Hspot\\Hspot.HSP"));
-        clickAt(menuRect.topLeft() + QPoint(120, 49) + map.spot(10).bounds.center().toPoint());
+        clickAt(menuRect.topLeft() + e2e::MenuTiles().centre(10));
         const QString quiz = x.waitFor(kTitle, e2e::kWait);
         QVERIFY2(!quiz.isEmpty(), "the quiz window did not appear");
         const QRect window = x.geometryOf(quiz);

@@ -14,6 +14,7 @@
 #include "readers/frmTable.h"
 #include "readers/frmUnion.h"
 #include "shell/Module1.h"
+#include "support/MenuTiles.h"
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
 
@@ -22,9 +23,6 @@
 #include <QProcess>
 
 namespace {
-const QPoint kLayer(120, 49);  // the menu's hot-spot layer
-const QPoint kLayerEcole(16, 14);
-
 // What the child does on a screen: where to point first (perhaps nowhere),
 // what to click to see a text, the text's area, and the way back.
 struct Visite {
@@ -85,12 +83,8 @@ private Q_SLOTS:
     void eachReaderShowsATextAndGoesBack()
     {
         const QString data = QStringLiteral(ORBALIS_DATA_DIR);
-        const controls::HotSpotMap menu = controls::HotSpotMap::load(data + QStringLiteral("\\Hspot\\Hspot.HSP"));
+        const e2e::MenuTiles menu;
         const controls::HotSpotMap ecole = controls::HotSpotMap::load(data + QStringLiteral("\\Hspot\\Hspotecole.hsp"));
-        // The school's layer is 374 by 434 pixels, its map stretched to it.
-        const QPointF tableau = ecole.spot(5).bounds.center();
-        const QPoint spotEcole = kLayerEcole + QPoint(int(tableau.x() * 374 / ecole.size().width()),
-                                                      int(tableau.y() * 434 / ecole.size().height()));
         // Where to click and where the text shows, from the screens' own
         // layouts (built here, never shown); the text's area inside its label.
         Module1::Chemin = data;
@@ -98,6 +92,12 @@ private Q_SLOTS:
         const auto centre = [](const QWidget* w) { return w->geometry().center(); };
         frmParlement parlement;
         frmEcole ecoleForm;
+        // The school's map is stretched to its layer.
+        const QRect layerEcole = ecoleForm.FXShape1->geometry();
+        const QPointF tableau = ecole.spot(5).bounds.center();
+        const QPoint spotEcole =
+            layerEcole.topLeft() + QPoint(int(tableau.x() * layerEcole.width() / ecole.size().width()),
+                                          int(tableau.y() * layerEcole.height() / ecole.size().height()));
         frmMode mode;
         frmUnion unionForm;
         frmTable table;
@@ -122,7 +122,7 @@ private Q_SLOTS:
 
         for (const Visite& v : visites) {
             const QString nom = QString::fromLatin1(v.nom);
-            const QPoint spot = kLayer + menu.spot(v.spot).bounds.center().toPoint();
+            const QPoint spot = menu.centre(v.spot);
             x.pointer(fenetre.topLeft() + spot - QPoint(5, 5));
             x.clickAt(fenetre.topLeft() + spot);
             const QString ecran = waitForScreen(app.processId(), sommaire);

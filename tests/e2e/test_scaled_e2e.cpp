@@ -6,13 +6,14 @@
 // enlarged in blocks), and the texts whole. The menu, the physical map with a
 // state lit and opened, the quiz with a question, and the puzzle.
 #include "controls/FXShape.h"
-#include "controls/HotSpotMap.h"
 #include "controls/ImageList.h"
 #include "controls/Label.h"
 #include "controls/Toolbar.h"
 #include "quiz/frmQuiz.h"
 #include "runtime/Files.h"
 #include "shell/Module1.h"
+#include "support/Capitals.h"
+#include "support/MenuTiles.h"
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
 
@@ -23,8 +24,7 @@
 
 namespace {
 const QString kData = QStringLiteral(ORBALIS_DATA_DIR);
-const QPoint kLayer(120, 49);  // the menu's hot-spot layer
-const int kWait = 20000;       // for a window to come or go, in ms
+const int kWait = 20000;  // for a window to come or go, in ms
 
 // A picture of the data folder as a file holds it.
 QImage file(const QString& rel)
@@ -49,20 +49,6 @@ Likeness likeness(const QImage& shot, const QString& rel, double scale, QRect pa
     const QImage blocks = one.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation).copy(at);
     const QImage twin = two.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).copy(at);
     return {e2e::meanDifference(shot, blocks, 1), e2e::meanDifference(shot, twin, 1)};
-}
-
-QList<QPointF> capitales(const QString& carte)
-{
-    QFile f(kData + QStringLiteral("/../content/geo/capitals-") + carte + QStringLiteral(".txt"));
-    QList<QPointF> out(15);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    for (const QByteArray& line : f.readAll().split('\n')) {
-        const QList<QByteArray> t = line.simplified().split(' ');
-        if (t.size() >= 4 && !line.startsWith('#'))
-            out[t[0].toInt()] = QPointF(t[t.size() - 2].toDouble(), t[t.size() - 1].toDouble());
-    }
-    return out;
 }
 
 // Whether the pixels differ by more than a faint shade.
@@ -133,8 +119,10 @@ private Q_SLOTS:
                 QStringLiteral("menu: %1 from the twin, %2 from the blocks").arg(menuLike.twin).arg(menuLike.blocks)));
 
         // ---- The physical map, by its tile's middle at the scale.
-        const controls::HotSpotMap tiles = controls::HotSpotMap::load(kData + QStringLiteral("\\Hspot\\Hspot.HSP"));
-        const auto tile = [&](int h) { return m.topLeft() + s(QPointF(kLayer) + tiles.spot(h).bounds.center()); };
+        const e2e::MenuTiles tiles;
+        const auto tile = [&](int h) {
+            return m.topLeft() + s(QPointF(tiles.layer()) + tiles.map().spot(h).bounds.center());
+        };
         x.pointer(tile(11) - QPoint(6, 0));
         x.clickAt(tile(11));
         const QString physique = x.waitFor(QStringLiteral("^Carte physique de l'Europe$"), kWait);
@@ -156,7 +144,7 @@ private Q_SLOTS:
                 QStringLiteral("map: %1 from the twin, %2 from the blocks").arg(mapLike.twin).arg(mapLike.blocks)));
 
         // France lights under the pointer at its design place times the scale.
-        const QList<QPointF> caps = capitales(QStringLiteral("physique"));
+        const QList<QPointF> caps = e2e::capitals(QStringLiteral("physique"));
         QVERIFY(!caps.isEmpty());
         const QPoint paris = p.topLeft() + s(caps[0] + QPointF(-1, 0));
         const QRect around = on(p, QRect((caps[0] + QPointF(-21, 8)).toPoint(), QSize(24, 24)));

@@ -3,6 +3,7 @@
 // A small data folder for the reading screens: the menu's own files copied
 // from the program's data folder (a screen goes back to the menu), and the
 // screen's pictures and texts written by each test.
+#include "controls/FXShape.h"
 #include "runtime/Win1252.h"
 #include "shell/Module1.h"
 #include "shell/frmSommaire.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -63,4 +65,18 @@ using testsupport::release;
 inline QPointF middle(QWidget* w) { return QPointF(w->width() / 2.0, w->height() / 2.0); }
 inline void moveTo(QWidget* w) { moveTo(w, middle(w)); }
 inline void click(QWidget* w) { click(w, middle(w)); }
+
+// A screen's return button (its FXShape3): pressed, it looks pressed;
+// released, sound 4 plays and the menu comes back in the screen's place.
+// sons: the interface sounds played, recorded by the test.
+template <class Screen> void returnsToTheMenu(Screen& f, const QList<int>& sons)
+{
+    QPointer<Screen> garde(&f);
+    press(f.FXShape3, middle(f.FXShape3));
+    QCOMPARE(int(f.FXShape3->ButtonLook()), 1);
+    release(f.FXShape3, middle(f.FXShape3));
+    QCOMPARE(sons, QList<int>{4});
+    QVERIFY(rt::frm<frmSommaire>().isVisible());
+    QVERIFY(!garde || garde->isUnloaded());
+}
 }

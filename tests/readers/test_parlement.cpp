@@ -168,17 +168,7 @@ private Q_SLOTS:
         }
     }
 
-    void returnButtonGoesBackToTheMenu()
-    {
-        frmParlement& f = ecran();
-        QPointer<frmParlement> garde(&f);
-        press(f.FXShape3, middle(f.FXShape3));
-        QCOMPARE(int(f.FXShape3->ButtonLook()), 1);
-        release(f.FXShape3, middle(f.FXShape3));
-        QCOMPARE(sons, QList<int>{4});
-        QVERIFY(rt::frm<frmSommaire>().isVisible());
-        QVERIFY(!garde || garde->isUnloaded());
-    }
+    void returnButtonGoesBackToTheMenu() { returnsToTheMenu(ecran(), sons); }
 };
 
 ORBALIS_TEST_MAIN(TestParlement)

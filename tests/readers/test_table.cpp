@@ -168,12 +168,7 @@ private Q_SLOTS:
     void theWheelOverTheTextScrollsIt()
     {
         frmTable& f = ecran();
-        auto wheel = [&f](int degrees8) {
-            const QPointF at(50, 50);
-            QWheelEvent e(at, f.FXLabel1->mapToGlobal(at), QPoint(), QPoint(0, degrees8), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-            QApplication::sendEvent(f.FXLabel1, &e);
-        };
+        auto wheel = [&f](int degrees8) { testsupport::wheel(f.FXLabel1, QPointF(50, 50), degrees8); };
         wheel(-120);
         const int down = f.VScroll1->value();
         QVERIFY(down > 0);

@@ -173,17 +173,7 @@ private Q_SLOTS:
         }
     }
 
-    void returnButtonGoesBackToTheMenu()
-    {
-        frmUnion& f = ecran();
-        QPointer<frmUnion> garde(&f);
-        press(f.FXShape3, middle(f.FXShape3));
-        QCOMPARE(int(f.FXShape3->ButtonLook()), 1);
-        release(f.FXShape3, middle(f.FXShape3));
-        QCOMPARE(sons, QList<int>{4});
-        QVERIFY(rt::frm<frmSommaire>().isVisible());
-        QVERIFY(!garde || garde->isUnloaded());
-    }
+    void returnButtonGoesBackToTheMenu() { returnsToTheMenu(ecran(), sons); }
 };
 
 ORBALIS_TEST_MAIN(TestUnion)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-// What the reliability tests share: a copy of the program's data folder, the
-// screens opened from the menu, every window of the program closed again,
-// and the mouse sent to a widget as the window system would.
+// What the reliability tests share: the screens opened from the menu, every
+// window of the program closed again, the mouse sent to a widget as the
+// window system would, and the process's memory.
 #include "app/Registre.h"
 #include "euro/frmEuro2.h"
 #include "maps/frmCarte.h"
@@ -15,26 +15,24 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QWidget>
 
 namespace reliability {
-// The shipped data folder copied whole, so a test may damage any file of it.
-inline bool copyData(const QString& to)
+// A figure of the process's memory in kB from /proc/self/status (VmHWM: the
+// peak since the last reset, VmRSS: now); -1 when it cannot be read.
+inline long statusKb(const char* field)
 {
-    const QString from = QStringLiteral(ORBALIS_DATA_DIR);
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = to + src.mid(from.size());
-        QDir().mkpath(QFileInfo(dst).path());
-        if (!QFile::copy(src, dst))
-            return false;
-    }
-    return true;
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
+    return -1;
 }
 
 template <class F> void drop()

@@ -33,7 +33,9 @@
 #include "runtime/MsgBox.h"
 #include "shell/Ecrans.h"
 #include "shell/Module1.h"
+#include "support/Files.h"
 #include "support/TestMain.h"
+#include "support/Wait.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -343,14 +345,8 @@ QString reason(Hostile h)
 // VmRSS: now), in MB.
 double memoryMb(const char* field)
 {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray key = QByteArray(field) + ':';
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
+    const long kb = statusKb(field);
+    return kb < 0 ? -1 : double(kb) / 1024.0;
 }
 double peakRssMb() { return memoryMb("VmHWM"); }
 // Starts the peak over from the memory in use now.
@@ -444,11 +440,7 @@ class TestMatrix : public QObject {
     // Events run until the program ends, or for a while when it goes on.
     void settle(bool untilEnd)
     {
-        QElapsedTimer t;
-        t.start();
-        const qint64 limit = untilEnd ? 20000 : 100;
-        while (!ended() && t.elapsed() < limit)
-            QTest::qWait(10);
+        testsupport::waitUntil([this] { return ended(); }, untilEnd ? 20000 : 100, 10);
     }
 
     // Opens the case's screen from the menu, makes it read its file, and
@@ -502,7 +494,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(dir_.isValid());
-        QVERIFY(copyData(dir_.path()));
+        QVERIFY(testsupport::copyDataFolder(QStringLiteral(ORBALIS_DATA_DIR), dir_.path()));
         Chemin = dir_.path();
         Ecrans::inscrire(app::ecrans());
         rt::audio::open();

@@ -29,18 +29,6 @@ using namespace Module1;
 using namespace reliability;
 
 namespace {
-long statusKb(const char* field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray key = QByteArray(field) + ':';
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
 int fromEnv(const char* name, int fallback)
 {
     bool ok = false;
@@ -226,7 +214,7 @@ private Q_SLOTS:
                 while (QApplication::activePopupWidget())
                     QApplication::activePopupWidget()->close();
                 closeScreens();
-                QTest::qWait(20);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 rss[h].append(statusKb("VmRSS"));
             }
             peakAfterRound.append(statusKb("VmHWM"));

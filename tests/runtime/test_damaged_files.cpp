@@ -3,6 +3,7 @@
 // names the file, in a box that fits the screen.
 #include "runtime/Files.h"
 #include "runtime/RuntimeError.h"
+#include "support/Errors.h"
 #include "support/Files.h"
 #include "support/TestMain.h"
 
@@ -20,16 +21,6 @@ class TestDamagedFiles : public QObject {
     {
         QFile f(QStringLiteral(ORBALIS_DATA_DIR "/Sommaire/sommaire.gif"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    template <class F> static std::optional<rt::RuntimeError> errorOf(F f)
-    {
-        try {
-            f();
-        } catch (const rt::RuntimeError& e) {
-            return e;
-        }
-        return std::nullopt;
     }
 
 private Q_SLOTS:
@@ -54,7 +45,7 @@ private Q_SLOTS:
     void pathsStayInTheDataFolder()
     {
         QFETCH(QString, path);
-        const auto e = errorOf([&] { rt::readFileBytes(root_ + path, rt::FileKind::Text); });
+        const auto e = testsupport::errorOf([&] { rt::readFileBytes(root_ + path, rt::FileKind::Text); });
         QVERIFY(e);
         QCOMPARE(e->kind(), rt::ErrorKind::FileNotFound);
         QCOMPARE(e->file(), root_ + path);
@@ -75,7 +66,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, bytes);
         testsupport::writeFile(root_ + QStringLiteral("/Sommaire/cut.gif"), bytes);
-        const auto e = errorOf([&] { rt::loadPicture(root_ + QStringLiteral("\\Sommaire\\cut.gif")); });
+        const auto e = testsupport::errorOf([&] { rt::loadPicture(root_ + QStringLiteral("\\Sommaire\\cut.gif")); });
         QVERIFY(e);
         QCOMPARE(e->kind(), rt::ErrorKind::FileUnreadable);
         QVERIFY(e->message().contains(QStringLiteral("cut.gif")));
@@ -89,7 +80,7 @@ private Q_SLOTS:
         int seen = 0;
         while (it.hasNext()) {
             const QString file = it.next();
-            const auto e = errorOf([&] { rt::loadPicture(file); });
+            const auto e = testsupport::errorOf([&] { rt::loadPicture(file); });
             QVERIFY2(!e, qPrintable(file + QStringLiteral(": ") + (e ? e->message() : QString())));
             ++seen;
         }

@@ -7,6 +7,8 @@
 #include "runtime/Files.h"
 #include "runtime/Prefetch.h"
 #include "runtime/RuntimeError.h"
+#include "support/Errors.h"
+#include "support/Files.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -18,26 +20,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using testsupport::writeFile;
+
 class TestDataFile : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
     QString root_;
-
-    static bool write(const QString& path, const QByteArray& bytes)
-    {
-        QFile f(path);
-        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-    }
-
-    template <class F> static std::optional<rt::RuntimeError> errorOf(F f)
-    {
-        try {
-            f();
-        } catch (const rt::RuntimeError& e) {
-            return e;
-        }
-        return std::nullopt;
-    }
 
     QString program(const QString& name) const { return root_ + u'\\' + name; }
 
@@ -46,7 +34,7 @@ private Q_SLOTS:
     {
         QVERIFY(dir_.isValid());
         root_ = dir_.path();
-        QVERIFY(write(root_ + QStringLiteral("/plain.txt"), "a,b\r\n"));
+        writeFile(root_ + QStringLiteral("/plain.txt"), "a,b\r\n");
         QVERIFY(::mkfifo(QFile::encodeName(root_ + QStringLiteral("/pipe.txt")).constData(), 0600) == 0);
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), root_ + QStringLiteral("/zero.wav")));
         QVERIFY(QFile::link(root_ + QStringLiteral("/plain.txt"), root_ + QStringLiteral("/link.txt")));
@@ -91,18 +79,19 @@ private Q_SLOTS:
         QCOMPARE(int(why->kind()), error);
         QVERIFY2(why->message().contains(name), qPrintable(why->message()));
         // The same refusal raised, as the screens meet it.
-        const auto raised = errorOf([&] { rt::readFileBytes(program(name), rt::FileKind(kind)); });
+        const auto raised = testsupport::errorOf([&] { rt::readFileBytes(program(name), rt::FileKind(kind)); });
         QVERIFY(raised);
         QCOMPARE(raised->message(), why->message());
     }
 
     void reasonsAreFrench()
     {
-        const auto pipe = errorOf([&] { rt::readFileBytes(program(QStringLiteral("pipe.txt")), rt::FileKind::Text); });
+        const auto pipe =
+            testsupport::errorOf([&] { rt::readFileBytes(program(QStringLiteral("pipe.txt")), rt::FileKind::Text); });
         QVERIFY(pipe);
         QVERIFY2(pipe->message().startsWith(QStringLiteral("Erreur d'exécution\u00a0: ce n'est pas un fichier")),
                  qPrintable(pipe->message()));
-        const auto huge = errorOf([&] { rt::loadPicture(program(QStringLiteral("huge.gif"))); });
+        const auto huge = testsupport::errorOf([&] { rt::loadPicture(program(QStringLiteral("huge.gif"))); });
         QVERIFY(huge);
         QVERIFY2(huge->message().startsWith(QStringLiteral("Erreur d'exécution\u00a0: fichier trop grand")),
                  qPrintable(huge->message()));
@@ -127,7 +116,8 @@ private Q_SLOTS:
         f.close();
         QCOMPARE(rt::readFileBytes(program(QStringLiteral("edge.bin")), rt::FileKind(kind)).size(), limit);
         QVERIFY(f.resize(limit + 1));
-        const auto e = errorOf([&] { rt::readFileBytes(program(QStringLiteral("edge.bin")), rt::FileKind(kind)); });
+        const auto e =
+            testsupport::errorOf([&] { rt::readFileBytes(program(QStringLiteral("edge.bin")), rt::FileKind(kind)); });
         QVERIFY(e);
         QCOMPARE(e->kind(), rt::ErrorKind::FileTooLarge);
     }
@@ -136,7 +126,7 @@ private Q_SLOTS:
     void growingFileIsNotFollowed()
     {
         const QString path = root_ + QStringLiteral("/growing.txt");
-        QVERIFY(write(path, "12345"));
+        writeFile(path, "12345");
         rt::DataFile file = rt::DataFile::open(program(QStringLiteral("growing.txt")), rt::FileKind::Text);
         QFile more(path);
         QVERIFY(more.open(QIODevice::Append) && more.write(QByteArray(1000, 'x')) == 1000);
@@ -149,7 +139,7 @@ private Q_SLOTS:
     void reopenPathIsTheCheckedFile()
     {
         const QString path = root_ + QStringLiteral("/swapped.avi");
-        QVERIFY(write(path, "checked"));
+        writeFile(path, "checked");
         rt::DataFile file = rt::DataFile::open(program(QStringLiteral("swapped.avi")), rt::FileKind::Clip);
         QVERIFY(QFile::remove(path));
         QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
@@ -175,9 +165,9 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, text);
         QFETCH(bool, refused);
-        QVERIFY(write(root_ + QStringLiteral("/field.txt"), text));
+        writeFile(root_ + QStringLiteral("/field.txt"), text);
         rt::FieldReader f(program(QStringLiteral("field.txt")));
-        const auto e = errorOf([&] {
+        const auto e = testsupport::errorOf([&] {
             QCOMPARE(f.next().size(), rt::kMaxFieldBytes);
             QCOMPARE(f.next(), QStringLiteral("b"));
         });
@@ -216,8 +206,8 @@ private Q_SLOTS:
         };
         put16(6, side);
         put16(8, side);
-        QVERIFY(write(root_ + QStringLiteral("/declared.gif"), gif));
-        const auto e = errorOf([&] { rt::loadPicture(program(QStringLiteral("declared.gif"))); });
+        writeFile(root_ + QStringLiteral("/declared.gif"), gif);
+        const auto e = testsupport::errorOf([&] { rt::loadPicture(program(QStringLiteral("declared.gif"))); });
         QCOMPARE(bool(e), refused);
         if (e) {
             QCOMPARE(e->kind(), rt::ErrorKind::FileTooLarge);

@@ -5,6 +5,8 @@
 #include "runtime/DisplayScale.h"
 #include "runtime/Files.h"
 #include "runtime/RuntimeError.h"
+#include "support/Errors.h"
+#include "support/Files.h"
 #include "support/TestMain.h"
 
 #include <QFile>
@@ -19,22 +21,8 @@ QByteArray dataFile(const QString& rel)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-rt::ErrorKind kindOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const rt::RuntimeError& e) {
-        return e.kind();
-    }
-    return rt::ErrorKind(-1);
-}
+using testsupport::errorKindOf;
+using testsupport::writeFile;
 
 QImage decoded(const QByteArray& bytes) { return QImage::fromData(bytes); }
 }
@@ -139,13 +127,13 @@ private Q_SLOTS:
         const QString path =
             dir.path() + QStringLiteral("/") + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".gif");
         const QString twinPath = rt::doubleResolutionPath(path);
-        write(path, design);
+        writeFile(path, design);
         if (twin == QStringLiteral("good"))
-            write(twinPath, big);
+            writeFile(twinPath, big);
         else if (twin == QStringLiteral("cut"))
-            write(twinPath, big.left(big.size() * 2 / 3));
+            writeFile(twinPath, big.left(big.size() * 2 / 3));
         else if (twin == QStringLiteral("other size"))
-            write(twinPath, dataFile(QStringLiteral("/Table/France@2x.gif")));
+            writeFile(twinPath, dataFile(QStringLiteral("/Table/France@2x.gif")));
 
         const QImage shown = rt::loadPictureFromDisk(path, scale);
         const QImage one = decoded(design);
@@ -177,15 +165,15 @@ private Q_SLOTS:
     void missingDesignPictureIsAnErrorAtEveryScale()
     {
         const QString path = dir.path() + QStringLiteral("/seul.gif");
-        write(rt::doubleResolutionPath(path), dataFile(QStringLiteral("/Table/Table1@2x.gif")));
-        QCOMPARE(kindOf([&] { rt::loadPictureFromDisk(path, 1.0); }), rt::ErrorKind::FileNotFound);
-        QCOMPARE(kindOf([&] { rt::loadPictureFromDisk(path, 2.0); }), rt::ErrorKind::FileNotFound);
+        writeFile(rt::doubleResolutionPath(path), dataFile(QStringLiteral("/Table/Table1@2x.gif")));
+        QCOMPARE(errorKindOf([&] { rt::loadPictureFromDisk(path, 1.0); }), rt::ErrorKind::FileNotFound);
+        QCOMPARE(errorKindOf([&] { rt::loadPictureFromDisk(path, 2.0); }), rt::ErrorKind::FileNotFound);
         // A damaged design picture without a twin: unreadable at 2 as at 1.
         const QString cut = dir.path() + QStringLiteral("/coupe.gif");
         const QByteArray design = dataFile(QStringLiteral("/Table/Table1.gif"));
-        write(cut, design.left(design.size() / 2));
-        QCOMPARE(kindOf([&] { rt::loadPictureFromDisk(cut, 1.0); }), rt::ErrorKind::FileUnreadable);
-        QCOMPARE(kindOf([&] { rt::loadPictureFromDisk(cut, 2.0); }), rt::ErrorKind::FileUnreadable);
+        writeFile(cut, design.left(design.size() / 2));
+        QCOMPARE(errorKindOf([&] { rt::loadPictureFromDisk(cut, 1.0); }), rt::ErrorKind::FileUnreadable);
+        QCOMPARE(errorKindOf([&] { rt::loadPictureFromDisk(cut, 2.0); }), rt::ErrorKind::FileUnreadable);
     }
 };
 

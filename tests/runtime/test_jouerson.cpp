@@ -4,6 +4,7 @@
 #include "runtime/Audio.h"
 #include "runtime/RuntimeError.h"
 #include "shell/Module1.h"
+#include "support/DiskAudio.h"
 #include "support/TestMain.h"
 #include "support/Wav.h"
 
@@ -59,10 +60,12 @@ private Q_SLOTS:
         Sons(2) = testsupport::sineWav(1000, 0.2);
 
         // How quickly a play returns is measured by bench_runtime (BM_JouerSon).
+        // Each wait is on the output written, which keeps the device's pace
+        // however slowly the machine runs.
         JouerSon(1);
-        QTest::qWait(200);
+        QVERIFY(testsupport::waitForDiskOutput(200));
         JouerSon(2);
-        QTest::qWait(700);
+        QVERIFY(testsupport::waitForDiskOutput(700));
         // The quiet spell over, the output closes: the driver's file is complete.
         rt::audio::closeIfQuiet();
         quietNow += rt::audio::kQuietSpellMs;

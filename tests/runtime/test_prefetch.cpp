@@ -3,6 +3,7 @@
 #include "runtime/Files.h"
 #include "runtime/Prefetch.h"
 #include "runtime/RuntimeError.h"
+#include "support/Errors.h"
 #include "support/Files.h"
 #include "support/TestMain.h"
 
@@ -21,15 +22,6 @@ QByteArray gif(int which)
 
 using testsupport::writeFile;
 
-rt::ErrorKind kindOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const rt::RuntimeError& e) {
-        return e.kind();
-    }
-    return rt::ErrorKind(-1);
-}
 }
 
 class TestPrefetch : public QObject {
@@ -85,10 +77,10 @@ private Q_SLOTS:
         const QString path = dir.path() + u'/' + name;
         if (exists)
             writeFile(path, bytes);
-        const rt::ErrorKind plain = kindOf([&] { rt::loadPictureFromDisk(path); });
+        const rt::ErrorKind plain = testsupport::errorKindOf([&] { rt::loadPictureFromDisk(path); });
         QVERIFY(plain != rt::ErrorKind(-1));
         rt::prefetch::pictures({path});
-        QCOMPARE(kindOf([&] { rt::loadPicture(path); }), plain);
+        QCOMPARE(testsupport::errorKindOf([&] { rt::loadPicture(path); }), plain);
     }
 
     void fontFilesTheSystemOffersAreNotAddedAgain()

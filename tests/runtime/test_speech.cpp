@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "runtime/Audio.h"
 #include "runtime/Speech.h"
+#include "support/DiskAudio.h"
+#include "support/NoVoice.h"
 #include "support/TestMain.h"
 
 #include <QFile>
@@ -14,21 +16,8 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kBytesPerFrame = 4;
 
-QString outputPath() { return QString::fromLocal8Bit(std::getenv("SDL_DISKAUDIOFILE")); }
-qint64 outputSize() { return QFile(outputPath()).size(); }
-
-// The disk driver's output from a byte offset on, as 16-bit samples.
-QVector<qint16> outputFrom(qint64 byteOffset)
-{
-    QFile f(outputPath());
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    f.seek(byteOffset);
-    const QByteArray bytes = f.readAll();
-    QVector<qint16> s(bytes.size() / 2);
-    memcpy(s.data(), bytes.constData(), size_t(s.size()) * 2);
-    return s;
-}
+using testsupport::diskOutputFrom;
+using testsupport::diskOutputSize;
 
 // Frames from the first to the last frame that is not silent; -1 when all is.
 int soundingSpan(const QVector<qint16>& s)
@@ -76,7 +65,7 @@ private Q_SLOTS:
     {
         Voice& v = Voice::instance();
         QSignalSpy finished(&v, &Voice::finished);
-        const qint64 before = outputSize();
+        const qint64 before = diskOutputSize();
         QVERIFY(v.speak(QStringLiteral("Bonjour les enfants."), this));
         QVERIFY(finished.wait(15000));
         QCOMPARE(finished.count(), 1);
@@ -86,8 +75,8 @@ private Q_SLOTS:
         // Given to the mixer: all of it, resampled to the output's rate.
         QVERIFY2(std::abs(v.playedMs() - made) <= 5, qPrintable(QStringLiteral("%1 %2").arg(v.playedMs()).arg(made)));
         // The disk file catches up with the driver a buffer or two later.
-        QTRY_VERIFY_WITH_TIMEOUT(outputSize() - before >= qint64(made + 200) * kRate / 1000 * kBytesPerFrame, 5000);
-        const int span = soundingSpan(outputFrom(before));
+        QTRY_VERIFY_WITH_TIMEOUT(diskOutputSize() - before >= qint64(made + 200) * kRate / 1000 * kBytesPerFrame, 5000);
+        const int span = soundingSpan(diskOutputFrom(before));
         const int spanMs = span * 1000 / kRate;
         // The voice's own lead-in and tail are quiet: what sounds is most of it.
         QVERIFY2(spanMs > made * 6 / 10 && spanMs <= made + 30,
@@ -105,11 +94,11 @@ private Q_SLOTS:
         v.stop(this);
         QCOMPARE(finished.count(), 1);
         QVERIFY(!v.speaking());
-        const qint64 stoppedAt = outputSize();
+        const qint64 stoppedAt = diskOutputSize();
         // Two buffers of 1024 frames may already be on their way.
         const qint64 settled = stoppedAt + 4096 * kBytesPerFrame;
-        QTRY_VERIFY_WITH_TIMEOUT(outputSize() >= settled + kRate * kBytesPerFrame, 5000);
-        const QVector<qint16> after = outputFrom(settled);
+        QTRY_VERIFY_WITH_TIMEOUT(diskOutputSize() >= settled + kRate * kBytesPerFrame, 5000);
+        const QVector<qint16> after = diskOutputFrom(settled);
         QCOMPARE(soundingFrames(after.mid(0, kRate * 2)), 0);
         QVERIFY(v.synthesisedMs() < 8000);  // it was not made to the end
         QCOMPARE(finished.count(), 1);
@@ -181,15 +170,7 @@ private Q_SLOTS:
 
     // Without the library, or without its French voice, nothing is offered
     // and a reading does nothing.
-    void missingEngine_data()
-    {
-        QTest::addColumn<QString>("library");
-        QTest::addColumn<QString>("voice");
-        QTest::newRow("no library") << "espeak-ng-absent"
-                                    << "";
-        QTest::newRow("no French voice") << ""
-                                         << "zz";
-    }
+    void missingEngine_data() { testsupport::addNoVoiceRows(); }
     void missingEngine()
     {
         QFETCH(QString, library);

@@ -6,9 +6,9 @@
 #include "runtime/Audio.h"
 #include "runtime/Files.h"
 #include "support/TestMain.h"
+#include "support/Wav.h"
 
 #include <QImage>
-#include <QtEndian>
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <cmath>
@@ -30,26 +30,11 @@ struct Pcm {
 // Reads a canonical PCM WAVE image; an empty result when it is not one.
 Pcm readWav(const QByteArray& b)
 {
-    Pcm w;
-    if (b.size() < 12 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE")
-        return w;
-    qsizetype at = 12;
-    while (at + 8 <= b.size()) {
-        const QByteArray id = b.mid(at, 4);
-        const quint32 len = qFromLittleEndian<quint32>(b.constData() + at + 4);
-        const char* body = b.constData() + at + 8;
-        if (id == "fmt " && len >= 16) {
-            w.format = qFromLittleEndian<quint16>(body);
-            w.channels = qFromLittleEndian<quint16>(body + 2);
-            w.rate = int(qFromLittleEndian<quint32>(body + 4));
-            w.bits = qFromLittleEndian<quint16>(body + 14);
-        } else if (id == "data" && w.bits == 16 && w.channels > 0) {
-            const qsizetype frames = qsizetype(len) / (2 * w.channels);
-            for (qsizetype i = 0; i < frames && at + 8 + (i + 1) * 2 * w.channels <= b.size(); ++i)
-                w.samples.push_back(qFromLittleEndian<qint16>(body + i * 2 * w.channels) / 32768.0);
-        }
-        at += 8 + len + (len & 1);
-    }
+    const testsupport::WavData d = testsupport::readWav(b);
+    Pcm w{d.format, d.channels, d.rate, d.bits, {}};
+    for (std::size_t i = 0; d.channels > 0 && i + std::size_t(d.channels) <= d.samples.size();
+         i += std::size_t(d.channels))
+        w.samples.push_back(d.samples[i] / 32768.0);
     return w;
 }
 }

@@ -19,4 +19,8 @@ void writeFile(const QString& path, const QByteArray& bytes);
 // folder, for a screen under test that goes back to the menu. False when one
 // could not be copied.
 bool copyMenuFiles(const QString& dataFolder, const QString& intoFolder);
+
+// Copies the whole data folder, for a test that may damage any file of it.
+// False when one could not be copied.
+bool copyDataFolder(const QString& dataFolder, const QString& intoFolder);
 }

@@ -6,9 +6,11 @@
 //   testsupport::moveTo(tile, QPointF(10, 10));   // hover
 //   testsupport::click(button, QPointF(5, 5));    // press and release, left button
 //   testsupport::mouse(piece, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);  // a drag's move
+//   testsupport::wheel(label, QPointF(50, 50), -120);  // one notch towards the user
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointF>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace testsupport {
@@ -37,6 +39,13 @@ inline void click(QWidget* w, QPointF pos, Qt::MouseButton b = Qt::LeftButton)
 {
     press(w, pos, b);
     release(w, pos, b);
+}
+// A turn of the wheel over a point, in eighths of a degree (120: one notch).
+inline void wheel(QWidget* w, QPointF pos, int degrees8)
+{
+    QWheelEvent e(pos, w->mapToGlobal(pos), QPoint(), QPoint(0, degrees8), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
 }
 
 }

@@ -140,6 +140,11 @@ bool VirtualScreen::launch(QProcess& app) const
     return app.waitForStarted();
 }
 
+QString VirtualScreen::launchToMenu(QProcess& app, int timeoutMs) const
+{
+    return launch(app) ? waitForMenu(timeoutMs) : QString();
+}
+
 QByteArray VirtualScreen::tool(const QString& name, const QStringList& args, int timeoutMs) const
 {
     QProcess p;

@@ -5,8 +5,8 @@
 //
 //   e2e::VirtualScreen x;                      // a member of the test class
 //   void initTestCase() { ORBALIS_E2E_START(x, "Xvfb", "xdotool", "import"); }
-//   QProcess app; QVERIFY(x.launch(app));
-//   const QString menu = x.waitForMenu();     // shown and painted
+//   QProcess app;
+//   const QString menu = x.launchToMenu(app);   // started, its menu shown and painted
 //   x.clickAt(x.geometryOf(menu).topLeft() + spot);
 //   QVERIFY(testsupport::waitUntil([&] { return ...; }));   // support/Wait.h
 //
@@ -66,6 +66,10 @@ public:
     // Starts the program on this screen (its errors shown in the test's
     // output); false when it did not start.
     bool launch(QProcess& app) const;
+    // Starts the program and waits for its menu, shown and painted (see
+    // waitForMenu): the menu's window, empty when the program did not start
+    // or its menu did not come.
+    QString launchToMenu(QProcess& app, int timeoutMs = kWait) const;
 
     // Runs a tool on this screen: its standard output, or a null array when it
     // failed or took longer than timeoutMs.

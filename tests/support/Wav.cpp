@@ -2,6 +2,7 @@
 #include "support/Wav.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 
 namespace testsupport {
@@ -69,5 +70,32 @@ std::vector<Window> analyse(const QByteArray& raw, int rate, int windowMs)
         out.push_back({rms, rms < 0.01 ? 0.0 : crossings / 2.0 / (windowMs / 1000.0)});
     }
     return out;
+}
+
+WavData readWav(const QByteArray& b)
+{
+    WavData w;
+    if (b.size() < 12 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE")
+        return w;
+    qsizetype at = 12;
+    while (at + 8 <= b.size()) {
+        const QByteArray id = b.mid(at, 4);
+        const quint32 len = qFromLittleEndian<quint32>(b.constData() + at + 4);
+        const char* body = b.constData() + at + 8;
+        if (id == "fmt " && len >= 16) {
+            w.format = qFromLittleEndian<quint16>(body);
+            w.channels = qFromLittleEndian<quint16>(body + 2);
+            w.rate = int(qFromLittleEndian<quint32>(body + 4));
+            w.bits = qFromLittleEndian<quint16>(body + 14);
+        } else if (id == "data" && w.bits == 16 && w.channels > 0) {
+            const qsizetype frames = std::min<qsizetype>(len, b.size() - at - 8) / (2 * w.channels);
+            w.samples.resize(std::size_t(frames * w.channels));
+            for (qsizetype i = 0; i < frames * w.channels; ++i)
+                w.samples[std::size_t(i)] = qFromLittleEndian<qint16>(body + 2 * i);
+            return w;
+        }
+        at += 8 + len + (len & 1);
+    }
+    return w;
 }
 }

@@ -20,4 +20,13 @@ struct Window {
 };
 // Splits raw interleaved S16 stereo PCM into windows of windowMs.
 std::vector<Window> analyse(const QByteArray& raw, int rate, int windowMs);
+
+// A WAVE image read back: its format's fields and, for 16-bit samples, the
+// first data chunk's samples, channels interleaved (as far as the image
+// holds whole frames). All zero and empty when it is not a RIFF WAVE image.
+struct WavData {
+    int format = 0, channels = 0, rate = 0, bits = 0;
+    std::vector<qint16> samples;
+};
+WavData readWav(const QByteArray& image);
 }
