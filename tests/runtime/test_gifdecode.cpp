@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "runtime/GifDecode.h"
 #include "support/TestMain.h"
 
@@ -159,7 +160,8 @@ Gif picture(int w, int h, int colourBits, bool noisy, quint32 seed)
     const int colours = 1 << colourBits;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            g.indices.push_back(static_cast<unsigned char>(noisy ? random.bounded(colours) : (x / 7 + y / 5) % colours));
+            g.indices.push_back(
+                static_cast<unsigned char>(noisy ? random.bounded(colours) : (x / 7 + y / 5) % colours));
     return g;
 }
 }
