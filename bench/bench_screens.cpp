@@ -8,6 +8,7 @@
 // animation of 150 moves: its first frame is what the child waits for.
 //
 //   bench_screens                 the benchmark (Google Benchmark options apply)
+//   bench_screens --screen=NAME   only that screen (its class, frmQuiz...), for a profiler
 //
 // Needs an X display: run it through bench/screens/run.sh, which starts Xvfb.
 #include "app/Registre.h"
@@ -32,6 +33,7 @@
 
 namespace {
 const QString kData = QStringLiteral(ORBALIS_SOURCE_DIR "/data");
+QByteArray gOnly;  // --screen: the one screen opened, or every one
 constexpr int kStillMs = 300;
 constexpr int kGiveUpMs = 8000;
 
@@ -121,6 +123,8 @@ void openAll(benchmark::State& state)
         QElapsedTimer round;
         round.start();
         for (const Ecrans::Ecran& e : app::ecrans()) {
+            if (!gOnly.isEmpty() && gOnly != e.classe->className())
+                continue;
             {
                 // The reference: a second window, its picture read and shown.
                 QElapsedTimer clock;
@@ -174,6 +178,9 @@ int main(int argc, char** argv)
     Module1::Chemin = kData;
     Ecrans::inscrire(app::ecrans());
     benchmark::Initialize(&argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (QByteArray(argv[i]).startsWith("--screen="))
+            gOnly = QByteArray(argv[i]).mid(9);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

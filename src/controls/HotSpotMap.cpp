@@ -6,7 +6,9 @@
 
 #include <QByteArray>
 #include <QList>
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
 namespace controls {
 namespace {
@@ -37,9 +39,12 @@ bool parseNumber(QByteArrayView text, double* value)
     }
     if (!digits)
         return false;
-    bool ok = false;
-    *value = QByteArray(text.data(), text.size()).toDouble(&ok);
-    return ok && std::isfinite(*value);
+    // Read in place: a map has thousands of numbers, and a copy of each
+    // for the toolkit's reader was most of the map's loading time.
+    const char* first = text.data() + (text[0] == '+' ? 1 : 0);
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(first, last, *value);
+    return error == std::errc() && end == last && std::isfinite(*value);
 }
 
 bool parseInt(QByteArrayView text, int* value)

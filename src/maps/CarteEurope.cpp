@@ -78,13 +78,16 @@ QString CarteEurope::chemin(const char* relatif) const { return Chemin + QString
 void CarteEurope::Form_Load()
 {
     Module2::AuPremierPlan(this);
-    FXShape3->setPicture(rt::loadPicture(chemin(config_.carte)));
+    // Decoded once: the window's own background, set at each activation, is
+    // the same picture.
+    carte_ = rt::loadPicture(chemin(config_.carte));
+    FXShape3->setPicture(carte_);
     FXShape1->setHotSpotFile(chemin(config_.zones));
 }
 
 void CarteEurope::Form_Activate()
 {
-    setPicture(rt::loadPicture(chemin(config_.carte)));
+    setPicture(carte_);
     FXShape3->setVisible(false);
     FXShape1->setVisible(true);
     FXShape2->setVisible(true);

@@ -2,6 +2,7 @@
 #pragma once
 #include "runtime/Form.h"
 
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <array>
@@ -53,6 +54,7 @@ private:
     QString chemin(const char* relatif) const;
 
     const ConfigCarte& config_;
+    QImage carte_;  // the map of Europe
 };
 
 class frmCrtPhysique : public CarteEurope {

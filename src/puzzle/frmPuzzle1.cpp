@@ -6,6 +6,7 @@
 #include "runtime/Application.h"
 #include "runtime/Files.h"
 #include "runtime/MsgBox.h"
+#include "runtime/Prefetch.h"
 #include "runtime/Random.h"
 #include "runtime/Rounding.h"
 #include "shell/Etats.h"
@@ -118,14 +119,16 @@ void frmPuzzle1::Form_Load()
     GridRows = 5;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect ecran = screen ? screen->geometry() : QRect(0, 0, 640, 480);
+    PicturePath =
+        Chemin + QStringLiteral("\\Physique\\") + Europe_Physique[0]->text() + QStringLiteral(" physique.gif");
+    // Decoded on a thread while the window is shown and first painted.
+    rt::prefetch::pictures({PicturePath});
     move(ecran.topLeft());
     disposer(ecran.size());
     Show();
     Plateau.Picture2->Move(0, 0, ScaleWidth(), ScaleHeight());
     rt::DoEvents();
     rt::Randomize();
-    PicturePath =
-        Chemin + QStringLiteral("\\Physique\\") + Europe_Physique[0]->text() + QStringLiteral(" physique.gif");
     Plateau.Image1 = source(PicturePath);
     PictureName = QStringLiteral("Europe");
     RestartPuzzle();

@@ -4,6 +4,7 @@
 #include "runtime/DataFile.h"
 #include "runtime/DataPath.h"
 #include "runtime/DisplayScale.h"
+#include "runtime/GifDecode.h"
 #include "runtime/Prefetch.h"
 #include "runtime/RuntimeError.h"
 
@@ -122,7 +123,10 @@ Decoded decode(QByteArray bytes)
         return d;
     }
     try {
-        d.image = reader.read();
+        if (reader.format() == "gif")
+            d.image = decodePlainGif(bytes);
+        if (d.image.isNull())
+            d.image = reader.read();
     } catch (const std::bad_alloc&) {
         d.kind = ErrorKind::OutOfMemory;
         return d;

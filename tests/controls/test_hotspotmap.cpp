@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include <QTemporaryDir>
+#include <cstdlib>
 
 using controls::HotSpotMap;
 
@@ -35,6 +36,30 @@ private Q_SLOTS:
         QCOMPARE(map.spot(1).polygons.size(), 2u);
         QCOMPARE(map.spot(1).polygons[0].size(), 4);
         QCOMPARE(map.spot(1).bounds, QRectF(QPointF(100, 100), QPointF(210, 210)));
+    }
+
+    // Every form of number a point may take reads as the same double as the
+    // C library's strtod gives: a sign, a bare fraction, a trailing dot.
+    void readsNumberForms_data()
+    {
+        QTest::addColumn<QByteArray>("number");
+        QTest::addColumn<double>("value");
+        QTest::newRow("plus") << QByteArray("+12.25") << 12.25;
+        QTest::newRow("minus fraction") << QByteArray("-.5") << -0.5;
+        QTest::newRow("trailing dot") << QByteArray("7.") << 7.0;
+        QTest::newRow("long fraction") << QByteArray("0.1000000000000000055511151231257827") << 0.1;
+        QTest::newRow("leading zeros") << QByteArray("-0007.125") << -7.125;
+    }
+    void readsNumberForms()
+    {
+        QFETCH(QByteArray, number);
+        QFETCH(double, value);
+        HotSpotMap map;
+        QString error;
+        const QByteArray text = "hotspots 1\nsize 100 100\nspot 0\npoly 1,1 50,1 " + number + ',' + number + '\n';
+        QVERIFY2(map.parse(text, &error), qPrintable(error));
+        QCOMPARE(map.spot(0).polygons[0].at(2), QPointF(value, value));
+        QVERIFY(map.spot(0).polygons[0].at(2).x() == std::strtod(number.constData(), nullptr));
     }
 
     void reportsTheWrongLine_data()
