@@ -60,5 +60,10 @@ if [ -n "$inside" ]; then
     measure "$program" "$settle" "$sample"
 else
     echo "program: $program (driver $SDL_AUDIODRIVER), idle ${settle} s, then sampled for ${sample} s"
-    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" --inside "$program" "$settle" "$sample"
+    work=$(mktemp -d)
+    # shellcheck source=../../tests/support/virtual_screen.sh
+    source "$root/tests/support/virtual_screen.sh"
+    trap 'virtual_screen_stop; rm -rf "$work"' EXIT
+    virtual_screen_start "$work" || exit 1
+    measure "$program" "$settle" "$sample"
 fi

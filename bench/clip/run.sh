@@ -8,4 +8,9 @@ build=${1:-$root/build}
 shift || true
 cmake --build "$build" --target bench_clip orbalis_clip orbalis_mpeg4
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$build/bench/bench_clip" "$@"
+work=$(mktemp -d)
+# shellcheck source=../../tests/support/virtual_screen.sh
+source "$root/tests/support/virtual_screen.sh"
+trap 'virtual_screen_stop; rm -rf "$work"' EXIT
+virtual_screen_start "$work" 1024x768 || exit 1
+"$build/bench/bench_clip" "$@"

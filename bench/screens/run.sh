@@ -10,4 +10,9 @@ size=${2:-1024x768}
 shift 2 || shift $# || true
 cmake --build "$build" --target bench_screens
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-exec xvfb-run -a -s "-screen 0 ${size}x24 -nolisten tcp" "$build/bench/bench_screens" "$@"
+work=$(mktemp -d)
+# shellcheck source=../../tests/support/virtual_screen.sh
+source "$root/tests/support/virtual_screen.sh"
+trap 'virtual_screen_stop; rm -rf "$work"' EXIT
+virtual_screen_start "$work" "$size" || exit 1
+"$build/bench/bench_screens" "$@"

@@ -10,4 +10,9 @@ shift || true
 cmake --build "$build" --target bench_startup Orbalis
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 # -br: a black root window, so a closed window leaves nothing that looks painted.
-exec xvfb-run -a -s "-screen 0 1024x768x24 -br -nolisten tcp" "$build/bench/bench_startup" "$@"
+work=$(mktemp -d)
+# shellcheck source=../../tests/support/virtual_screen.sh
+source "$root/tests/support/virtual_screen.sh"
+trap 'virtual_screen_stop; rm -rf "$work"' EXIT
+virtual_screen_start "$work" 1024x768 -br || exit 1
+"$build/bench/bench_startup" "$@"

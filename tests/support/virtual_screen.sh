@@ -2,7 +2,7 @@
 # A virtual X screen of the script's own, for shell tests and scripts (sourced).
 #
 #   source tests/support/virtual_screen.sh
-#   virtual_screen_start "$work" || exit 1   # sets DISPLAY, XAUTHORITY, xvfb_pid
+#   virtual_screen_start "$work" [WxH [Xvfb option...]] || exit 1   # sets DISPLAY, XAUTHORITY, xvfb_pid
 #   ...
 #   virtual_screen_stop                      # also fine from an EXIT trap
 #
@@ -12,15 +12,17 @@
 # file in the given folder.
 xvfb_pid=
 
-virtual_screen_start() {  # virtual_screen_start <folder for the authority file and the server's log>
-  local dir=$1 n=
+virtual_screen_start() {  # virtual_screen_start <folder for the authority file and the server's log> [WxH [option...]]
+  local dir=$1 size=${2:-1024x768} n=
+  shift
+  shift || true
   export XAUTHORITY=$dir/Xauthority
   : >"$XAUTHORITY"
   # Any host, any display: the number is not known before the server starts.
   xauth -f "$XAUTHORITY" nmerge - <<<"ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31 0010 $(mcookie)" || return 1
   rm -f "$dir/display"
   mkfifo "$dir/display" || return 1
-  Xvfb -displayfd 3 -auth "$XAUTHORITY" -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -auth "$XAUTHORITY" -screen 0 "${size}x24" -nolisten tcp "$@" 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
   xvfb_pid=$!
   # The read ends when the server writes its number, or when it exits and so
   # closes the pipe without one.
