@@ -10,7 +10,7 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 secs="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fieldreader recordfile win1252 hotspotmap midilength clip)
+[ ${#targets[@]} -gt 0 ] || targets=(fieldreader recordfile win1252 hotspotmap midilength clip gifdecode)
 out="$here/build-fuzz"
 
 CXX=clang++ cmake -S "$here" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBALIS_FUZZ=ON >/dev/null
@@ -23,6 +23,7 @@ seeds() {
     hotspotmap) find "$here/data/Hspot" -type f ;;
     midilength) find "$here/data" -iname '*.mid' | head -n 20 ;;
     clip) find "$here/data" -iname '*.avi' | head -n 5 ;;
+    gifdecode) find "$here/data" -name '*.gif' ! -name '*@2x.gif' -size -12k ;;
   esac
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "runtime/GifDecode.h"
 
+#include <QImageReader>
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -117,6 +119,10 @@ QImage decodePlainGif(QByteArrayView data)
     const int h = word(8);
     const unsigned char screenFlags = p[10];
     if (w <= 0 || h <= 0 || !(screenFlags & 0x80))
+        return {};
+    // A picture larger than the toolkit's reader would allocate goes to that
+    // reader, which refuses it, rather than claiming gigabytes here.
+    if (qint64(w) * h * 4 > qint64(QImageReader::allocationLimit()) * 1024 * 1024)
         return {};
     const int colourCount = 2 << (screenFlags & 0x07);
     qsizetype i = 13;
