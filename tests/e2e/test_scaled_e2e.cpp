@@ -101,7 +101,11 @@ private Q_SLOTS:
         // ---- The menu: at the scale, centred, from its twin.
         const QString menu = x.waitFor(QStringLiteral("^Orbalis$"), kWait);
         QVERIFY2(!menu.isEmpty(), "the menu window did not appear");
-        const QRect m = x.geometryOf(menu);
+        // Read again for a while before it is compared: once, under load, a
+        // single reading gave the design's size; a program that chose the
+        // wrong scale still fails here.
+        QRect m = x.geometryOf(menu);
+        testsupport::waitUntil([&] { return (m = x.geometryOf(menu)).size() == window; }, 5000);
         QCOMPARE(m.size(), window);
         QVERIFY(std::abs(m.center().x() - screen.width() / 2) <= 2);
         // The title band, above the hot spots (which light at random).
