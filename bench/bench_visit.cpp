@@ -11,7 +11,10 @@
 //   bench_visit                   the benchmark (Google Benchmark options apply)
 //   bench_visit --steps           one visit, the figures after each screen
 //   bench_visit --steps FILE      the same, and the program's mappings at the
-//                                 end of the visit (/proc/<pid>/smaps) in FILE
+//                                 end of the visit (/proc/<pid>/smaps) in FILE,
+//                                 after each screen in FILE.0 (the menu), FILE.1...
+//   bench_visit --alone           each screen alone: the program started
+//                                 afresh for each, the menu, that screen
 //   bench_visit --screen 1920x1080 ...   on a virtual screen of that size
 //                                 (1024 x 768 without it); first, before the rest
 //
@@ -69,6 +72,7 @@ long statusKiB(qint64 pid, const char* field)
 struct Step {
     QString name;
     double rssMiB, peakMiB;
+    double anonMiB, fileMiB, shmemMiB;  // what the resident memory is, after
 };
 
 // Where the screens' controls lie, from the screens' own layouts.
@@ -145,6 +149,10 @@ public:
     Visit(e2e::VirtualScreen& x, const Layouts& l, double scale) : x_(x), l_(l), scale_(scale) { }
     // Where the program's mappings are copied at the end of the visit.
     void keepMappings(const QString& path) { smapsTo_ = path; }
+    // Only the screen of that rank is visited, right after the start.
+    void only(int screen) { only_ = screen; }
+    // How many screens a whole visit has (known once a visit has run).
+    int screens() const { return screens_; }
 
     // One whole visit; false (with a reason on stderr) when a screen did not
     // open or close as it should.
@@ -179,18 +187,18 @@ public:
             {"9 table", [&] { return reader(9, l_.toolbar7, l_.toolbar16); }},
             {"10 quiz", [&] { return quiz(); }},
         };
-        for (const auto& [name, visit] : screens) {
+        screens_ = int(screens.size());
+        for (int i = 0; i < screens_; ++i) {
+            const auto& [name, visit] = screens[std::size_t(i)];
+            if (only_ >= 0 && i != only_)
+                continue;
             if (!visit())
                 return fail(QStringLiteral("%1: did not go as planned").arg(QString::fromLatin1(name)));
             if (app.state() != QProcess::Running)
                 return fail(QStringLiteral("%1: the program ended").arg(QString::fromLatin1(name)));
             note(steps, QString::fromLatin1(name));
         }
-        if (!smapsTo_.isEmpty()) {
-            QFile in(QStringLiteral("/proc/%1/smaps").arg(pid_)), out(smapsTo_);
-            if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
-                out.write(in.readAll());
-        }
+        writeMappings();
         return true;
     }
 
@@ -201,9 +209,24 @@ private:
         return false;
     }
 
+    // The program's mappings now, after the step of that rank (the end of
+    // the visit without one).
+    void writeMappings(int step = -1) const
+    {
+        if (smapsTo_.isEmpty())
+            return;
+        QFile in(QStringLiteral("/proc/%1/smaps").arg(pid_));
+        QFile out(step < 0 ? smapsTo_ : QStringLiteral("%1.%2").arg(smapsTo_).arg(step));
+        if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+            out.write(in.readAll());
+    }
+
     void note(std::vector<Step>& steps, const QString& name)
     {
-        steps.push_back({name, statusKiB(pid_, "VmRSS") / 1024.0, statusKiB(pid_, "VmHWM") / 1024.0});
+        writeMappings(int(steps.size()));
+        steps.push_back({name, statusKiB(pid_, "VmRSS") / 1024.0, statusKiB(pid_, "VmHWM") / 1024.0,
+                         statusKiB(pid_, "RssAnon") / 1024.0, statusKiB(pid_, "RssFile") / 1024.0,
+                         statusKiB(pid_, "RssShmem") / 1024.0});
         QFile reset(QStringLiteral("/proc/%1/clear_refs").arg(pid_));
         if (reset.open(QIODevice::WriteOnly))
             reset.write("5");  // the peak starts again from the current size
@@ -480,6 +503,7 @@ private:
     double scale_ = 1;
     qint64 pid_ = 0;
     QString menu_, last_, smapsTo_;
+    int only_ = -1, screens_ = 0;
     QRect m_;
     std::vector<QPoint> tiles_;  // the menu's tiles on the screen, one a screen
 };
@@ -532,8 +556,9 @@ BENCHMARK(BM_VisitEveryScreen)->UseManualTime()->Unit(benchmark::kSecond)->Itera
 void printSteps(const std::vector<Step>& steps)
 {
     for (const Step& s : steps)
-        std::printf("%-12s VmRSS after %6.1f MiB  peak on the screen %6.1f MiB\n", qPrintable(s.name), s.rssMiB,
-                    s.peakMiB);
+        std::printf("%-12s VmRSS after %6.1f MiB (anonymous %5.1f, files %5.1f, shared %5.1f)  peak on the screen "
+                    "%6.1f MiB\n",
+                    qPrintable(s.name), s.rssMiB, s.anonMiB, s.fileMiB, s.shmemMiB, s.peakMiB);
 }
 }
 
@@ -579,6 +604,26 @@ int main(int argc, char** argv)
         for (const Step& s : steps)
             peak = std::max(peak, s.peakMiB);
         std::printf("visit's peak %.1f MiB; bare Qt window's peak %.1f MiB\n", peak, barePeak(screen, 3));
+        return 0;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--alone") == 0) {
+        // Each screen's own peak, to set beside the visit's: the menu's
+        // step is the same in every run, the first run's is shown.
+        double largest = 0;
+        int screens = 1;
+        for (int i = 0; i < screens; ++i) {
+            std::vector<Step> steps;
+            Visit visit(screen, layouts, gScale);
+            visit.only(i);
+            if (!visit.run(steps))
+                return 1;
+            screens = visit.screens();
+            if (i == 0)
+                printSteps({steps.front()});
+            printSteps({steps.back()});
+            largest = std::max(largest, steps.back().peakMiB);
+        }
+        std::printf("the largest screen alone %.1f MiB\n", largest);
         return 0;
     }
     benchmark::Initialize(&argc, argv);

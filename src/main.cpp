@@ -5,10 +5,12 @@
 #include "runtime/DataPath.h"
 #include "runtime/DisplayScale.h"
 #include "runtime/Handler.h"
+#include "runtime/Memory.h"
 #include "runtime/Prefetch.h"
 
 int main(int argc, char** argv)
 {
+    rt::memory::beforeThreads();
     if (const auto status = rt::handleCommandLine(argc, argv))
         return *status;
     rt::beforeToolkit();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "runtime/Form.h"
 
+#include "runtime/Memory.h"
 #include "runtime/Mouse.h"
 #include "runtime/Rounding.h"
 #include "runtime/Topmost.h"
@@ -15,9 +16,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <vector>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace rt {
 namespace {
@@ -215,13 +213,8 @@ bool Form::Unload()
     // goes back to the system: the allocator would otherwise keep it (10 MB
     // after the identity sheet's music), and the next screen would start
     // that much higher.
-    QObject::connect(this, &QObject::destroyed, QCoreApplication::instance(), [] {
-        QTimer::singleShot(0, QCoreApplication::instance(), [] {
-#if defined(__GLIBC__)
-            malloc_trim(0);
-#endif
-        });
-    });
+    QObject::connect(this, &QObject::destroyed, QCoreApplication::instance(),
+                     [] { QTimer::singleShot(0, QCoreApplication::instance(), [] { memory::giveBack(); }); });
     deleteAfterHandlers(this);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "controls/FXTimer.h"
 #include "runtime/Files.h"
 #include "runtime/Keyboard.h"
+#include "runtime/Memory.h"
 #include "runtime/MsgBox.h"
 #include "runtime/Prefetch.h"
 #include "runtime/Random.h"
@@ -19,9 +20,6 @@
 #include <QHideEvent>
 #include <QTimer>
 #include <algorithm>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 using namespace Module1;
 
@@ -172,11 +170,7 @@ void frmSommaire::hideEvent(QHideEvent* event)
     if (QBackingStore* store = backingStore())
         store->resize(QSize(1, 1));
     // The freed memory back to the system once the hiding is done.
-    QTimer::singleShot(0, this, [] {
-#if defined(__GLIBC__)
-        malloc_trim(0);
-#endif
-    });
+    QTimer::singleShot(0, this, [] { rt::memory::giveBack(); });
 }
 
 int frmSommaire::aucun() { return Ecrans::nombre(); }
