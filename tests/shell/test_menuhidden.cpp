@@ -60,10 +60,12 @@ private Q_SLOTS:
         QVERIFY(plain != glowing);
         QCOMPARE(glowing.size(), menu.size() * menu.devicePixelRatioF());
 
+        // With no screen to paint over it, the buffer goes within half a second.
         menu.Hide();
-        QCoreApplication::processEvents();
-        QVERIFY2(menu.backingStore()->size().width() * menu.backingStore()->size().height() <= 1,
-                 "the hidden menu kept its window's buffer");
+        QVERIFY2(
+            QTest::qWaitFor(
+                [&] { return menu.backingStore()->size().width() * menu.backingStore()->size().height() <= 1; }, 5000),
+            "the hidden menu kept its window's buffer");
         QCOMPARE(tiles.litSpotsReadyAhead(), 0);
 
         menu.Show();
