@@ -162,61 +162,20 @@ void frmSommaire::FXShape1_MouseUp(int, int, float, float)
 // the first paint on showing again, which repaints the whole window anyway,
 // takes it back at the window's size. The tiles lit are drawn again as they
 // light.
-//
-// Giving the buffer back costs the display server a round trip or two: it is
-// done once the screen opened over the menu has painted its first frame (or
-// after half a second if none comes), so that the screen does not wait for it.
-namespace {
-class AfterNextFrame : public QObject {
-public:
-    AfterNextFrame(QWidget* menu, std::function<void()> then) : QObject(menu), menu_(menu), then_(std::move(then))
-    {
-        qApp->installEventFilter(this);
-        QTimer::singleShot(500, this, [this] { run(); });
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // The paint is under way: what follows runs once it is done.
-        if (event->type() == QEvent::Paint && watched != menu_ && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow())
-            QTimer::singleShot(0, this, [this] { run(); });
-        return false;
-    }
-
-private:
-    void run()
-    {
-        if (done_)
-            return;
-        done_ = true;
-        qApp->removeEventFilter(this);
-        then_();
-        deleteLater();
-    }
-    QWidget* menu_;
-    std::function<void()> then_;
-    bool done_ = false;
-};
-}
-
 void frmSommaire::hideEvent(QHideEvent* event)
 {
     rt::Form::hideEvent(event);
     // At the design scale the buffer and the tiles come to a megabyte or two,
     // and letting them go would cost each screen's opening up to a
-    // millisecond (measured): they are kept there.
+    // millisecond (measured): they are kept there. At larger scales they go
+    // at once, before the screen's own pictures are made.
     if (event->spontaneous() || devicePixelRatioF() < 1.5)
         return;
     FXShape1->releaseLitSpots();
-    new AfterNextFrame(this, [this] {
-        if (isVisible())
-            return;
-        if (QBackingStore* store = backingStore())
-            store->resize(QSize(1, 1));
-        rt::memory::giveBack();
-    });
+    if (QBackingStore* store = backingStore())
+        store->resize(QSize(1, 1));
+    // The freed memory back to the system once the hiding is done.
+    QTimer::singleShot(0, this, [] { rt::memory::giveBack(); });
 }
 
 int frmSommaire::aucun() { return Ecrans::nombre(); }
