@@ -51,7 +51,9 @@ private Q_SLOTS:
         p.start(program_, {});
         QVERIFY(p.waitForFinished(60000));
         const QString err = QString::fromUtf8(p.readAllStandardError());
-        QCOMPARE(p.exitStatus(), QProcess::NormalExit);  // no abort
+        // No abort; what it said, should it end otherwise.
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit,
+                 qPrintable(QStringLiteral("ended by signal %1: %2").arg(p.exitCode()).arg(err)));
         QCOMPARE(p.exitCode(), 1);
         QVERIFY2(err.startsWith(QStringLiteral("Orbalis : aucun écran graphique n'est disponible ") + said),
                  qPrintable(err));
