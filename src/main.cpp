@@ -14,15 +14,17 @@ int main(int argc, char** argv)
     if (const auto status = rt::handleCommandLine(argc, argv))
         return *status;
     rt::beforeToolkit();
+    // Every window drawn as large as the screen allows, chosen afresh each run.
+    // Both write the environment, which the threads started below read: a
+    // variable added while another thread reads them can crash it.
+    rt::displayscale::applyBeforeToolkit();
+    rt::prepareDesktopIdentity();
     // The font configuration and the menu's files are read while the toolkit
     // connects to the display, which takes longer; the menu's pictures are
     // decoded on threads while the menu is built. It paints sooner.
     rt::prefetch::startFontConfiguration(rt::fontFiles());
     const QString chemin = rt::appFolderFrom(rt::executableFolder(argc > 0 ? argv[0] : nullptr));
     app::AnticiperLecture(chemin);
-    // Every window drawn as large as the screen allows, chosen afresh each run.
-    rt::displayscale::applyBeforeToolkit();
-    rt::prepareDesktopIdentity();
     rt::Application application(argc, argv);
     rt::displayscale::toolkitStarted();
     app::AnticiperImages(chemin);
