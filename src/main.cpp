@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/Demarrer.h"
 #include "runtime/Application.h"
+#include "runtime/Audio.h"
 #include "runtime/CommandLine.h"
 #include "runtime/DataPath.h"
 #include "runtime/DisplayScale.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     // variable added while another thread reads them can crash it.
     rt::displayscale::applyBeforeToolkit();
     rt::prepareDesktopIdentity();
+    rt::audio::prepareEnvironment();
     // The font configuration and the menu's files are read while the toolkit
     // connects to the display, which takes longer; the menu's pictures are
     // decoded on threads while the menu is built. It paints sooner.

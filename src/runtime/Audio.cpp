@@ -205,13 +205,11 @@ void open()
     if (s.open)
         return;
     finishClosing();
-    if (!std::getenv("SDL_SOUNDFONTS"))
-        ::setenv("SDL_SOUNDFONTS", soundFontPath(), 0);
-    // Without this the mixer prefers a large General MIDI font of the system
-    // when there is one (150 MB in memory for the costume screen's music).
-    ::setenv("SDL_FORCE_SOUNDFONTS", "1", 0);
+    prepareEnvironment();  // the program did it at its start; a test may not have
     if (!tryOpen()) {
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // A hint, not the environment: other threads (the tunes' loader, the
+        // voice) may be reading the environment now.
+        mix().SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         s.silent = true;
         if (!tryOpen())
             return;  // not even the dummy driver: every play is a no-op
@@ -291,6 +289,16 @@ void setQuietClock(std::function<qint64()> nowMs)
 }
 
 const char* soundFontPath() { return "/usr/share/sounds/sf2/TimGM6mb.sf2"; }
+
+void prepareEnvironment()
+{
+    // Once a variable is there, these calls leave the environment's array as
+    // it is; adding one may move it under a thread reading it.
+    ::setenv("SDL_SOUNDFONTS", soundFontPath(), 0);
+    // Without this the mixer prefers a large General MIDI font of the system
+    // when there is one (150 MB in memory for the costume screen's music).
+    ::setenv("SDL_FORCE_SOUNDFONTS", "1", 0);
+}
 
 void playInterfaceImage(const QByteArray& image)
 {

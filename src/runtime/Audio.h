@@ -20,6 +20,9 @@ namespace rt::audio {
 // quiet spell counts from now (the program calls it on the child's input
 // too, so that a sound to come finds the output open).
 void open();
+// Writes the sound libraries' variables to the environment; the program calls
+// it at its start, before any thread reads the environment.
+void prepareEnvironment();
 bool isOpen();
 bool isSilent();       // running on the dummy driver
 int outputRate();      // frames per second of the output

@@ -10,6 +10,7 @@
 namespace rt::audio {
 #define ORBALIS_MIXER_CALLS(X)                                                                                         \
     X(SDL_SetHint)                                                                                                     \
+    X(SDL_SetHintWithPriority)                                                                                         \
     X(SDL_InitSubSystem)                                                                                               \
     X(SDL_QuitSubSystem)                                                                                               \
     X(SDL_GetCurrentAudioDriver)                                                                                       \
