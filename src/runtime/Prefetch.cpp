@@ -7,10 +7,13 @@
 #include "runtime/Files.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <future>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -82,6 +85,57 @@ int loadedLength(dl_phdr_info* info, size_t, void* data)
     return 1;  // the first entry is the executable itself
 }
 #endif
+
+#if defined(ORBALIS_HAVE_FONTCONFIG)
+QByteArray xmlText(const QByteArray& text) { return QString::fromLocal8Bit(text).toHtmlEscaped().toLocal8Bit(); }
+
+// The system's whole configuration is some fifty files read (every template
+// of the machine's included) and twenty font caches opened before the first
+// paint, for one family. This one offers the folder of the program's family
+// alone, with the rendering the machine's administrator chose (hinting,
+// antialiasing, sub-pixel order, filter: the 10- and 11- links of conf.d), the
+// machine's local settings and the user's own. A configuration the user points
+// to is the user's choice: then, and when anything is missing, null.
+FcConfig* ownConfiguration(const std::vector<QByteArray>& files)
+{
+    for (const char* own : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"})
+        if (std::getenv(own))
+            return nullptr;
+    const QByteArray confD = "/etc/fonts/conf.d";
+    std::set<QByteArray> folders;
+    for (const QByteArray& file : files) {
+        // Only the system's fonts, cached when their package was installed;
+        // any other file is added by the program (it is not offered here).
+        if (!file.startsWith("/usr/share/fonts/"))
+            continue;
+        if (!QFileInfo(QFile::decodeName(file)).isFile())
+            return nullptr;
+        folders.insert(file.left(file.lastIndexOf('/')));
+    }
+    if (folders.empty() || !QFileInfo(QFile::decodeName(confD)).isDir())
+        return nullptr;
+    QByteArray xml = "<?xml version=\"1.0\"?><fontconfig>";
+    for (const QByteArray& folder : folders)
+        xml += "<dir>" + xmlText(folder) + "</dir>";
+    xml += "<cachedir>/var/cache/fontconfig</cachedir><cachedir prefix=\"xdg\">fontconfig</cachedir>";
+    QStringList rendering = QDir(QFile::decodeName(confD))
+                                .entryList({QStringLiteral("10-*.conf"), QStringLiteral("11-*.conf")}, QDir::Files);
+    rendering.sort();
+    for (const QString& name : rendering)
+        xml += "<include ignore_missing=\"yes\">" + xmlText(confD + '/' + QFile::encodeName(name)) + "</include>";
+    xml += "<include ignore_missing=\"yes\">/etc/fonts/local.conf</include>";
+    xml += "<include ignore_missing=\"yes\" prefix=\"xdg\">fontconfig/fonts.conf</include></fontconfig>";
+    FcConfig* config = FcConfigCreate();
+    if (!config)
+        return nullptr;
+    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.constData()), FcFalse) ||
+        !FcConfigBuildFonts(config)) {
+        FcConfigDestroy(config);
+        return nullptr;
+    }
+    return config;
+}
+#endif
 }
 
 void startFontConfiguration(const QStringList& fontFiles)
@@ -96,7 +150,13 @@ void startFontConfiguration(const QStringList& fontFiles)
         files.push_back(QFile::encodeName(f));
     gFonts.thread = std::thread([files = std::move(files)] {
         QStringList missing;
-        if (FcInit()) {
+        // Made current before the toolkit asks for fonts (it waits for this
+        // thread), which then finds only these. The library holds it from then.
+        FcConfig* own = ownConfiguration(files);
+        const bool ownIsCurrent = own && FcConfigSetCurrent(own);
+        if (own)
+            FcConfigDestroy(own);
+        if (ownIsCurrent || FcInit()) {
             for (const QByteArray& file : files) {
                 FcPattern* pattern = FcPatternCreate();
                 FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(file.constData()));

@@ -8,8 +8,12 @@
 #include "support/TestMain.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#if defined(ORBALIS_HAVE_FONTCONFIG)
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace {
 // Two different pictures of the data folder.
@@ -100,6 +104,28 @@ private Q_SLOTS:
         QCOMPARE(rt::prefetch::waitFontConfiguration(asked), (QStringList{copy, absent}));
         // Asked about other files than it was started for: all of them are to add.
         QCOMPARE(rt::prefetch::waitFontConfiguration({copy}), QStringList{copy});
+        // The configuration the toolkit will use offers the program's family
+        // and none of the machine's other fonts (their caches go unread).
+        if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") || qEnvironmentVariableIsSet("FONTCONFIG_PATH"))
+            return;  // the user's own configuration is used as it is
+        const QString folder = QFileInfo(system.first()).path() + QLatin1Char('/');
+        FcPattern* all = FcPatternCreate();
+        FcObjectSet* objects = FcObjectSetBuild(FC_FILE, nullptr);
+        FcFontSet* listed = FcFontList(nullptr, all, objects);
+        QStringList others;
+        for (int i = 0; listed && i < listed->nfont; ++i) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(listed->fonts[i], FC_FILE, 0, &file) == FcResultMatch &&
+                !QString::fromUtf8(reinterpret_cast<const char*>(file)).startsWith(folder))
+                others << QString::fromUtf8(reinterpret_cast<const char*>(file));
+        }
+        const int count = listed ? listed->nfont : 0;
+        if (listed)
+            FcFontSetDestroy(listed);
+        FcObjectSetDestroy(objects);
+        FcPatternDestroy(all);
+        QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char(' '))));
+        QVERIFY(count >= system.size());
 #endif
     }
 };
