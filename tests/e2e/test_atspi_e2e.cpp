@@ -273,6 +273,8 @@ private Q_SLOTS:
                      return named(d, QStringLiteral("Pièce ligne 5, colonne 4"));
                  }),
                  "the puzzle did not open on its 4x5 grid");
+        const QString puzzle = x.waitFor(QStringLiteral("^Puzzle$"));
+        QVERIFY2(waitUntil([&] { return x.hasFocus(puzzle); }), "the puzzle did not take the keys");
         // The keys go to the Options menu once the shuffle is over (the pieces
         // in the same places in two dumps in a row), with the pointer in the
         // corner away from the menu, so that it chooses no entry of its own.

@@ -35,12 +35,6 @@ class TestKeyboardE2E : public QObject {
         w.removeAll(menu_);
         return w;
     }
-    // The keys go where the input focus is, which a window just shown gets
-    // a moment later.
-    bool focused(const QString& window) const
-    {
-        return QString::fromLatin1(x.xdotool({QStringLiteral("getwindowfocus")}).trimmed()) == window;
-    }
     void keys(const QStringList& k) const
     {
         QStringList args{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")};
@@ -110,7 +104,7 @@ private Q_SLOTS:
                  }),
                  qPrintable(QStringLiteral("tile %1 opened no screen").arg(spot)));
         QCOMPARE(titleOf(screen), title);
-        QVERIFY2(waitUntil([&] { return focused(screen); }), "the screen did not take the keys");
+        QVERIFY2(waitUntil([&] { return x.hasFocus(screen); }), "the screen did not take the keys");
 
         keys(use);
         if (!opens.isEmpty()) {
@@ -121,7 +115,7 @@ private Q_SLOTS:
                          return !carte.isEmpty();
                      }),
                      "the state's map did not open");
-            QVERIFY2(waitUntil([&] { return focused(carte); }), "the state's map did not take the keys");
+            QVERIFY2(waitUntil([&] { return x.hasFocus(carte); }), "the state's map did not take the keys");
             keys({QStringLiteral("Escape")});
             QVERIFY2(waitUntil([&] { return !others().contains(carte); }), "the state's map did not close");
         }

@@ -278,6 +278,11 @@ QImage VirtualScreen::waitStill(const QRect& r, int timeoutMs) const
     return same >= 2 ? last : QImage();
 }
 
+bool VirtualScreen::hasFocus(const QString& window) const
+{
+    return QString::fromLatin1(xdotool({QStringLiteral("getwindowfocus")}).trimmed()) == window;
+}
+
 void VirtualScreen::key(const QString& window, const QString& keys) const
 {
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});

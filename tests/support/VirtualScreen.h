@@ -107,6 +107,9 @@ public:
     void clickAt(QPoint p) const;
     // Keys typed into the window, focused first.
     void key(const QString& window, const QString& keys) const;
+    // Whether the window has the input focus, where typed keys go: a window
+    // just shown gets it a moment later.
+    bool hasFocus(const QString& window) const;
 
 private:
     static bool writeAuthority(const QString& path);
