@@ -2,6 +2,7 @@
 #include "app/Demarrer.h"
 
 #include "app/Registre.h"
+#include "readers/Lecteurs.h"
 #include "runtime/Audio.h"
 #include "runtime/DataPath.h"
 #include "runtime/Form.h"
@@ -56,12 +57,32 @@ public:
                 [] {
                     rt::audio::open();
                     qApp->installEventFilter(new AudioOnInput(qApp));
+                    Lecteurs::anticiperImages();
                 },
                 Qt::QueuedConnection);
             deleteLater();
         }
         return false;
     }
+};
+
+// Each time the menu comes back, the screens' slow pictures are decoded
+// again while it waits for a click (the first time, once it has painted,
+// above); they go when it hides.
+class ImagesDuSommaire : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Show && shown_++ > 0)
+            Lecteurs::anticiperImages();
+        else if (watched == parent() && event->type() == QEvent::Hide)
+            Lecteurs::oublierImagesAnticipees();
+        return false;
+    }
+
+private:
+    int shown_ = 0;
 };
 }
 
@@ -85,6 +106,7 @@ void Demarrer()
     InstallerFermetureSysteme();
     frmSommaire& menu = rt::frm<frmSommaire>();
     qApp->installEventFilter(new AudioAfterFirstPaint(&menu));
+    menu.installEventFilter(new ImagesDuSommaire(&menu));
     menu.Show();
 }
 }

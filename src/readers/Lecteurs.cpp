@@ -11,9 +11,35 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <future>
+#include <map>
 
 namespace Lecteurs {
-QImage image(const QString& resource) { return QImage(resource); }
+namespace {
+// The parliament's picture, 640x480 in full colour, is the one that takes a
+// while to decode (a few milliseconds of its screen's first frame).
+const QString kAnticipees[] = {QStringLiteral(":/readers/images/parlement.png")};
+std::map<QString, std::future<QImage>> gAnticipees;  // the windows' thread only
+}
+
+QImage image(const QString& resource)
+{
+    if (auto it = gAnticipees.find(resource); it != gAnticipees.end()) {
+        QImage decoded = it->second.get();
+        gAnticipees.erase(it);
+        return decoded;
+    }
+    return QImage(resource);
+}
+
+void anticiperImages()
+{
+    for (const QString& resource : kAnticipees)
+        if (!gAnticipees.count(resource))
+            gAnticipees.emplace(resource, std::async(std::launch::async, [resource] { return QImage(resource); }));
+}
+
+void oublierImagesAnticipees() { gAnticipees.clear(); }
 
 FXShape* boutonRetour(QWidget* parent, int left, int top, Appui appui)
 {

@@ -16,6 +16,11 @@ namespace Lecteurs {
 // A picture stored with the program (":/area/images/name.png"); empty while
 // it is not there, so a screen still opens without it.
 QImage image(const QString& resource);
+// The readers' large pictures decoded ahead on a thread, while the menu waits
+// for a click; the screen that uses one takes it. Forgotten when the menu
+// hides: another screen opened, which has no use for them.
+void anticiperImages();
+void oublierImagesAnticipees();
 
 // The ">>" return button of the history, school and parliament screens,
 // hidden until the screen shows it.

@@ -4,6 +4,7 @@
 #include "Fixture.h"
 #include "controls/FXLabel.h"
 #include "controls/FXShape.h"
+#include "readers/Lecteurs.h"
 #include "readers/frmParlement.h"
 #include "runtime/RuntimeError.h"
 #include "shell/Module1.h"
@@ -169,6 +170,22 @@ private Q_SLOTS:
     }
 
     void returnButtonGoesBackToTheMenu() { returnsToTheMenu(ecran(), sons); }
+
+    // Decoded ahead while the menu waits, or not (after the menu hid, or
+    // never asked for): the screen shows the same picture.
+    void backgroundDecodedAheadOrNot()
+    {
+        const QImage own(QStringLiteral(":/readers/images/parlement.png"));
+        QVERIFY(!own.isNull());
+        for (const bool ahead : {true, false, true}) {
+            if (ahead)
+                Lecteurs::anticiperImages();
+            else
+                Lecteurs::oublierImagesAnticipees();
+            QCOMPARE(ecran().picture(), own);
+            delete rt::formSlot<frmParlement>().data();
+        }
+    }
 };
 
 ORBALIS_TEST_MAIN(TestParlement)
