@@ -17,6 +17,11 @@
 namespace {
 int floorPx(double twips) { return int(std::floor(twips / double(rt::kTwipsPerPixel))); }
 int ceilPx(rt::Long twips) { return int(std::ceil(twips / double(rt::kTwipsPerPixel))); }
+
+// Smoothed scaling of many rows at once hands them to Qt's thread pool; a
+// band of at most this many of the screen's rows is drawn by the painting
+// thread alone.
+constexpr int kBandRows = 64;
 }
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
@@ -100,6 +105,7 @@ void PictureBox::Cls()
 {
     image_ = QImage();
     shared_ = QImage();
+    scaledFrom_ = QRectF();
     update();
 }
 
@@ -113,9 +119,47 @@ void PictureBox::ownImage()
 {
     if (shared_.isNull())
         return;
-    image_ = shared_.copy(QRect(sharedAt_, devicePixels()));
-    image_.setDevicePixelRatio(shared_.devicePixelRatio());
+    if (!scaledFrom_.isEmpty()) {
+        image_ = scaledImage();
+    } else {
+        image_ = shared_.copy(QRect(sharedAt_, devicePixels()));
+        image_.setDevicePixelRatio(shared_.devicePixelRatio());
+    }
     shared_ = QImage();
+    scaledFrom_ = QRectF();
+}
+
+void PictureBox::drawScaled(QPainter& p, const QRect& r) const
+{
+    // Every band maps the same region over the same whole area: the bands
+    // meet as one drawing would, without a seam. A pixel of the picture
+    // around the region is drawn too (beyond the area, clipped away), so that
+    // the area's edges are smoothed with their neighbours as in the picture
+    // stretched whole: areas showing adjacent regions meet without a seam.
+    const int band = std::max(1, int(kBandRows / p.device()->devicePixelRatio()));
+    const QRectF from = scaledFrom_.adjusted(-1, -1, 1, 1).intersected(QRectF(shared_.rect()));
+    const double sx = width() / scaledFrom_.width(), sy = height() / scaledFrom_.height();
+    const QRectF whole((from.x() - scaledFrom_.x()) * sx, (from.y() - scaledFrom_.y()) * sy, from.width() * sx,
+                       from.height() * sy);
+    // Smoothing stays with this drawing only: the edge's strips, scaled to
+    // the screen's pixels, are drawn without it, by this thread.
+    const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int y = r.top(); y <= r.bottom(); y += band) {
+        p.setClipRect(QRect(r.left(), y, r.width(), std::min(band, r.bottom() + 1 - y)));
+        p.drawImage(whole, shared_, from);
+    }
+    p.setClipping(false);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+}
+
+QImage PictureBox::scaledImage() const
+{
+    QImage img(devicePixels(), QImage::Format_RGB32);
+    img.setDevicePixelRatio(devicePixelRatioF());
+    QPainter p(&img);
+    drawScaled(p, QRect(QPoint(0, 0), img.deviceIndependentSize().toSize()));
+    return img;
 }
 
 void PictureBox::paintBackground(QPainter& p, const QRect& area) const
@@ -172,6 +216,7 @@ void PictureBox::PaintPicture(const QImage& picture, float x1, float y1, float w
         image_ = QImage();
         shared_ = picture;
         sharedAt_ = from.topLeft();
+        scaledFrom_ = QRectF();
         update();
         return;
     }
@@ -189,10 +234,30 @@ void PictureBox::PaintPicture(const QImage& picture, float x1, float y1, float w
     update();
 }
 
+void PictureBox::showScaledRegion(const QImage& picture, float x2, float y2, float w2, float h2)
+{
+    if (picture.isNull() || width() <= 0 || height() <= 0)
+        return;
+    if (picture.hasAlphaChannel() || w2 <= 0 || h2 <= 0) {
+        PaintPicture(picture, 0, 0, float(width_), float(height_), x2, y2, w2, h2);
+        return;
+    }
+    const double k = picture.devicePixelRatio() / double(rt::kTwipsPerPixel);
+    image_ = QImage();
+    // Scaled from 32-bit pixels: a picture of another kind would be
+    // converted at every paint.
+    shared_ = picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
+    sharedAt_ = QPoint();
+    scaledFrom_ = QRectF(x2 * k, y2 * k, w2 * k, h2 * k);
+    update();
+}
+
 int PictureBox::pixelsFor(rt::Long twips) { return ceilPx(twips); }
 
 QImage PictureBox::shownImage() const
 {
+    if (!scaledFrom_.isEmpty())
+        return scaledImage();
     if (!shared_.isNull()) {
         QImage shown = shared_.copy(QRect(sharedAt_, devicePixels()));
         shown.setDevicePixelRatio(shared_.devicePixelRatio());
@@ -255,13 +320,18 @@ void PictureBox::paintEvent(QPaintEvent* event)
         paintBackground(p, rect());
     } else {
         // Only the uncovered part is drawn, straight from the kept image
-        // (whose pixels are the screen's), one rectangle at a time, each its
-        // own clip: a rectangle is copied or filled by this thread, where a
-        // clip of several would hand every row to Qt's thread pool.
+        // (whose pixels are the screen's) or scaled from the shared region,
+        // one rectangle at a time, each its own clip: a rectangle is copied
+        // or filled by this thread, where a clip of several would hand every
+        // row to Qt's thread pool.
         const QImage& kept = shared_.isNull() ? image_ : shared_;
         const QPointF at = shared_.isNull() ? QPointF() : QPointF(sharedAt_);
         const double dpr = kept.devicePixelRatio();
         for (const QRect& r : event->region()) {
+            if (!scaledFrom_.isEmpty()) {
+                drawScaled(p, r);
+                continue;
+            }
             p.setClipRect(r);
             if (kept.isNull())
                 paintBackground(p, rect());

@@ -18,7 +18,10 @@
 // keeps no copy of its own: the area holds the picture (shared, not copied;
 // a later change to the caller's picture leaves the area's as it was) and
 // shows its region from it. Pieces cut from one large picture then cost no
-// memory beyond that picture.
+// memory beyond that picture. showScaledRegion goes further: the area keeps
+// the picture and a region of it, scaled over the whole area each time it is
+// drawn, so that pieces of a board far larger than its picture need no
+// picture at the board's size.
 //
 // Position and size are in twips. The position may be fractional, as pointer
 // positions are; the area covers the pixels from the floor of its left and top
@@ -74,6 +77,13 @@ public:
     // copied as it is.
     void PaintPicture(const QImage& picture, float x1, float y1, float w1, float h1, float x2, float y2, float w2,
                       float h2);
+    // Shows the region (x2, y2, w2, h2) of picture, in twips of the picture's
+    // own size, stretched over the whole area and smoothed, scaled anew
+    // whenever the area is drawn: the area keeps the picture (shared, not
+    // copied) and no image of its own. A later paint over part of the area,
+    // or a new size, gives it its own image of what it showed. A picture with
+    // transparency is painted into the area's own image, as PaintPicture does.
+    void showScaledRegion(const QImage& picture, float x2, float y2, float w2, float h2);
     // How many pixels an area of that many twips covers.
     static int pixelsFor(rt::Long twips);
     // What the area shows now, at its pixel size.
@@ -122,14 +132,18 @@ private:
     QImage picture_;
     bool stretch_ = false;
     int borderStyle_ = 0;
-    QImage image_;     // what was painted, at the pixel size; null when cleared or shared
-    QImage shared_;    // or the picture whose region the area shows as it is
-    QPoint sharedAt_;  // where that region starts in it, in its own pixels
+    QImage image_;       // what was painted, at the pixel size; null when cleared or shared
+    QImage shared_;      // or the picture whose region the area shows as it is
+    QPoint sharedAt_;    // where that region starts in it, in its own pixels
+    QRectF scaledFrom_;  // or, when not empty, its region scaled over the whole area, in its own pixels
     // The area's size in the screen's pixels.
     QSize devicePixels() const;
     // The area's own image from the shared region, for a paint that changes part of it.
     void ownImage();
     void paintEdge(QPainter& p) const;
+    // The scaled region, drawn over the part r of the area (in its pixels).
+    void drawScaled(QPainter& p, const QRect& r) const;
+    QImage scaledImage() const;
 
     void pickUp(QPointF at);
     void putDown();

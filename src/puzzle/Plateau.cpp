@@ -55,6 +55,13 @@ QString tagAccueil(rt::Long left, rt::Long top)
 rt::Long accueilGauche(const QString& tag) { return tag.left(7).trimmed().toInt(); }
 rt::Long accueilHaut(const QString& tag) { return tag.right(7).trimmed().toInt(); }
 
+bool etirerUneFois(const PictureBox* board)
+{
+    constexpr double kLargest = 4.0 * 1024 * 1024;  // pixels, 16 MiB
+    const double dpr = board->devicePixelRatioF();
+    return double(board->width()) * dpr * double(board->height()) * dpr <= kLargest;
+}
+
 void HidePieces(Plateau& plateau)
 {
     for (PictureBox* piece : plateau.Picture1) {
@@ -80,10 +87,11 @@ void CutPicture(Plateau& plateau)
     // are never held together.
     for (PictureBox* piece : plateau.Picture1)
         piece->Cls();
-    // Painting from an indexed picture would convert it for every piece.
-    const QImage source = plateau.Image1.format() == QImage::Format_RGB32
-                              ? plateau.Image1
-                              : plateau.Image1.convertToFormat(QImage::Format_RGB32);
+    // Painting from an indexed picture would convert it for every piece; the
+    // converted picture replaces it, so that one copy is kept for the visit.
+    if (plateau.Image1.format() != QImage::Format_RGB32)
+        plateau.Image1 = plateau.Image1.convertToFormat(QImage::Format_RGB32);
+    const QImage& source = plateau.Image1;
     // The source's regions in single precision, fractions kept, in twips of
     // its design size (a picture of twice the resolution has the same).
     const QSizeF design = source.deviceIndependentSize();
@@ -91,26 +99,36 @@ void CutPicture(Plateau& plateau)
     const float h = float(design.height() * rt::kTwipsPerPixel);
     const float cols = float(GridCols);
     const float rows = float(GridRows);
-    // Every piece stretches its region by the same factors: the picture is
-    // stretched once to the pieces' pixel grid, where each region is as large
-    // as its piece. The pieces show their regions from that one picture,
-    // which lives as long as they show it; none keeps a copy.
+    // Every piece stretches its region by the same factors. On a screen up
+    // to full HD the picture is stretched once to the pieces' pixel grid,
+    // where each region is as large as its piece: the pieces show their
+    // regions from that one picture, which lives as long as they show it,
+    // and none keeps a copy. On a larger screen each piece scales its region
+    // of the source itself, whenever it is drawn.
     // On a screen of a larger scale the grid is in the screen's pixels.
-    const double screen = board->devicePixelRatioF();
-    QImage stretched = source.scaled(int(std::lround(PictureBox::pixelsFor(PieceWidth) * GridCols * screen)),
-                                     int(std::lround(PictureBox::pixelsFor(PieceHeight) * GridRows * screen)),
-                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    stretched.setDevicePixelRatio(screen);
-    const float fx = float(stretched.deviceIndependentSize().width() / design.width());
-    const float fy = float(stretched.deviceIndependentSize().height() / design.height());
+    const bool once = etirerUneFois(board);
+    QImage stretched;
+    float fx = 1, fy = 1;
+    if (once) {
+        const double screen = board->devicePixelRatioF();
+        stretched = source.scaled(int(std::lround(PictureBox::pixelsFor(PieceWidth) * GridCols * screen)),
+                                  int(std::lround(PictureBox::pixelsFor(PieceHeight) * GridRows * screen)),
+                                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        stretched.setDevicePixelRatio(screen);
+        fx = float(stretched.deviceIndependentSize().width() / design.width());
+        fy = float(stretched.deviceIndependentSize().height() / design.height());
+    }
     for (int c = 0; c < GridCols; ++c)
         for (int r = 0; r < GridRows; ++r) {
             PictureBox* piece = plateau.Picture1[std::size_t(c * GridRows + r)];
             piece->setTag(tagAccueil(rt::Long(c) * PieceWidth, rt::Long(r) * PieceHeight));
             piece->setAccessibleName(QStringLiteral("Pièce ligne %1, colonne %2").arg(r + 1).arg(c + 1));
             piece->setSize(PieceWidth, PieceHeight);
-            piece->PaintPicture(stretched, 0, 0, float(PieceWidth), float(PieceHeight), float(c) * w / cols * fx,
-                                float(r) * h / rows * fy, w / cols * fx, h / rows * fy);
+            if (once)
+                piece->PaintPicture(stretched, 0, 0, float(PieceWidth), float(PieceHeight), float(c) * w / cols * fx,
+                                    float(r) * h / rows * fy, w / cols * fx, h / rows * fy);
+            else
+                piece->showScaledRegion(source, float(c) * w / cols, float(r) * h / rows, w / cols, h / rows);
             piece->show();
         }
     board->show();

@@ -49,6 +49,14 @@ QString tagAccueil(rt::Long left, rt::Long top);
 rt::Long accueilGauche(const QString& tag);
 rt::Long accueilHaut(const QString& tag);
 
+// Whether the pieces are cut from one copy of the picture stretched to the
+// board in the screen's pixels (drawn by copying, the quickest), rather than
+// each scaling its region of the picture itself whenever it is drawn. That
+// copy costs four bytes a pixel of the board: it is made up to 16 MiB (a
+// full-HD screen's board takes 8), not on larger screens (a 4K one's would
+// take 32, more than the rest of the puzzle's pictures together).
+bool etirerUneFois(const PictureBox* board);
+
 // Hides every piece.
 void HidePieces(Plateau& plateau);
 // Sizes, tags, paints and shows the pieces of the current grid, then shuffles.

@@ -161,7 +161,8 @@ void frmPuzzle1::choisirCarte(std::array<QAction*, kCartes>& items, int index, c
     if (isUnloaded())
         return;
     frmPuzzle2& apercu = rt::frm<frmPuzzle2>();
-    apercu.Image1->setPicture(rt::loadPicture(PicturePath));
+    // The board's own source, shared: the map is not decoded and held twice.
+    apercu.Image1->setPicture(Plateau.Image1);
     apercu.setCaption(PictureName);
 }
 
@@ -196,7 +197,8 @@ void frmPuzzle1::Op_Click(int Index)
 void frmPuzzle1::Vue_Click()
 {
     frmPuzzle2& apercu = rt::frm<frmPuzzle2>();
-    apercu.Image1->setPicture(rt::loadPicture(PicturePath));
+    // The board's own source, shared: the map is not decoded and held twice.
+    apercu.Image1->setPicture(Plateau.Image1);
     apercu.setCaption(PictureName);
     apercu.Show();
 }
@@ -250,7 +252,12 @@ void frmPuzzle1::Picture1_MouseUp(int Index, int, int, float, float)
     // The picture's design size, whatever its resolution.
     const float w = float(Plateau.Image1.deviceIndependentSize().width() * rt::kTwipsPerPixel);
     const float h = float(Plateau.Image1.deviceIndependentSize().height() * rt::kTwipsPerPixel);
-    Plateau.Picture2->PaintPicture(Plateau.Image1, 0, 0, float(ScaleWidth()), float(ScaleHeight()), 0, 0, w, h);
+    // Where the pieces scale their regions as they are drawn, the whole
+    // picture is scaled so too, rather than kept at the board's size.
+    if (etirerUneFois(Plateau.Picture2))
+        Plateau.Picture2->PaintPicture(Plateau.Image1, 0, 0, float(ScaleWidth()), float(ScaleHeight()), 0, 0, w, h);
+    else
+        Plateau.Picture2->showScaledRegion(Plateau.Image1, 0, 0, w, h);
     // The whole picture is on the screen before the message, which opens
     // over the puzzle (the preview may have been the last window shown).
     Plateau.Picture2->Refresh();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The puzzle on a 3840 x 2160 screen (run on a virtual screen of that size):
 // homes past 32767 twips are kept in their 14-character tags, pieces snap to
-// them within 299 twips and not at 300, and the puzzle can be finished.
+// them within 299 twips and not at 300, and the puzzle can be finished, the
+// whole map then shown over the board.
 #include "puzzle/PuzzleDrive.h"
 #include "puzzle/frmPuzzle1.h"
 #include "runtime/Audio.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
+#include <cstdlib>
 #include <vector>
 
 using namespace Module1;
@@ -22,6 +24,7 @@ class TestPuzzle4K : public QObject {
     Q_OBJECT
     std::vector<int> sounds;
     std::vector<QString> boxes;
+    QImage boardAtMessage;
 
 private Q_SLOTS:
     void initTestCase()
@@ -33,6 +36,8 @@ private Q_SLOTS:
         setSonObserver([this](int n) { sounds.push_back(n); });
         rt::setMsgBoxResponder([this](const rt::MsgBoxRequest& r) {
             boxes.push_back(r.prompt);
+            if (rt::isLoaded<frmPuzzle1>())
+                boardAtMessage = rt::frm<frmPuzzle1>().Plateau.Picture2->grab().toImage();
             return rt::vbYes;
         });
         rt::seedRandom(5);
@@ -89,6 +94,23 @@ private Q_SLOTS:
         }
         QCOMPARE(boxes, std::vector<QString>{QStringLiteral("Félicitation! Le puzzle est terminé")});
         QVERIFY(!puzzle.mnuShuffle->isEnabled());
+        // The map over the whole board, brought back to its own size: the
+        // map, give or take the smoothing. The board shows the map itself,
+        // with no copy of the board's size.
+        const QImage& map = puzzle.Plateau.Image1;
+        QVERIFY(!map.isDetached());
+        QCOMPARE(boardAtMessage.size(), puzzle.Client->size());
+        const QImage back = boardAtMessage.convertToFormat(QImage::Format_RGB32)
+                                .scaled(map.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        double difference = 0;
+        for (int y = 0; y < map.height(); ++y)
+            for (int x = 0; x < map.width(); ++x) {
+                const QRgb a = back.pixel(x, y), b = map.pixel(x, y);
+                difference +=
+                    std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            }
+        difference /= 3.0 * map.width() * map.height();
+        QVERIFY2(difference < 6, qPrintable(QString::number(difference)));
         puzzle.Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
