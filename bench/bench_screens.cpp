@@ -11,6 +11,7 @@
 //   bench_screens --screen=NAME   only that screen (its class, frmQuiz...), for a profiler
 //
 // Needs an X display: run it through bench/screens/run.sh, which starts Xvfb.
+#include "app/Demarrer.h"
 #include "app/Registre.h"
 #include "runtime/Application.h"
 #include "runtime/Form.h"
@@ -117,6 +118,7 @@ void openAll(benchmark::State& state)
     std::map<std::string, Figures> screens;
     Figures bare;
     frmSommaire& menu = rt::frm<frmSommaire>();
+    app::AnticiperPourLesEcrans(menu);  // as the program's start does
     menu.Show();
     QCoreApplication::processEvents();
     for (auto _ : state) {

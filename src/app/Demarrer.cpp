@@ -57,7 +57,6 @@ public:
                 [] {
                     rt::audio::open();
                     qApp->installEventFilter(new AudioOnInput(qApp));
-                    Lecteurs::anticiperImages();
                 },
                 Qt::QueuedConnection);
             deleteLater();
@@ -66,29 +65,37 @@ public:
     }
 };
 
-// Each time the menu comes back, the screens' slow pictures are decoded
-// again while it waits for a click (the first time, once it has painted,
-// above); they go when it hides.
+// Each time the menu has painted, the screens' slow pictures are decoded
+// while it waits for a click (at the start, not before: its own pictures
+// come first); they go when it hides.
 class ImagesDuSommaire : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == parent() && event->type() == QEvent::Show && shown_++ > 0)
-            Lecteurs::anticiperImages();
-        else if (watched == parent() && event->type() == QEvent::Hide)
+        if (watched == parent() && event->type() == QEvent::Show) {
+            painted_ = false;
+        } else if (watched == parent() && event->type() == QEvent::Hide) {
             Lecteurs::oublierImagesAnticipees();
+        } else if (!painted_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+                   static_cast<QWidget*>(watched)->window() == parent()) {
+            painted_ = true;
+            QMetaObject::invokeMethod(
+                this, [] { Lecteurs::anticiperImages(); }, Qt::QueuedConnection);
+        }
         return false;
     }
 
 private:
-    int shown_ = 0;
+    bool painted_ = true;  // until it is shown
 };
 }
 
 void AnticiperLecture(const QString& chemin) { frmSommaire::AnticiperLecture(chemin); }
 
 void AnticiperImages(const QString& chemin) { frmSommaire::AnticiperImages(chemin); }
+
+void AnticiperPourLesEcrans(frmSommaire& menu) { qApp->installEventFilter(new ImagesDuSommaire(&menu)); }
 
 void InstallerFermetureSysteme()
 {
@@ -106,7 +113,7 @@ void Demarrer()
     InstallerFermetureSysteme();
     frmSommaire& menu = rt::frm<frmSommaire>();
     qApp->installEventFilter(new AudioAfterFirstPaint(&menu));
-    menu.installEventFilter(new ImagesDuSommaire(&menu));
+    AnticiperPourLesEcrans(menu);
     menu.Show();
 }
 }
