@@ -151,6 +151,13 @@ public:
     // paint shows it at once; the others are drawn again when lit, and the
     // drawing ahead starts again with the next paint.
     void releaseLitSpots();
+    // For a layer out of sight a while: lets go of its picture (a few
+    // megabytes at a large scale), keeping what was drawn from it. Given
+    // back with restorePicture, the very picture read again, the spots
+    // drawn from it stay good; given back with setPicture, or of another
+    // size, it is a new picture.
+    void releasePicture();
+    void restorePicture(const QImage& picture);
 
     // Button: true from a mouse press on the control until its MouseUp
     // handlers have returned.
@@ -238,6 +245,8 @@ private:
         bool operator==(const SpriteKey&) const = default;
     };
     mutable SpriteKey spritesKey_;
+    qint64 releasedPicture_ = 0;  // the picture let go, by its key, while it is let go
+    QSize releasedSize_;
     mutable std::map<rt::Long, std::vector<LitSprite>> sprites_;  // by effect, each spot as drawn when first lit
     std::vector<rt::Long> litAhead_;                              // the effects drawn ahead, in turn
     mutable std::unique_ptr<controls::litspot::Ahead> ahead_;     // for spritesKey_

@@ -125,6 +125,30 @@ void FXShape::releaseLitSpots()
     }
 }
 
+void FXShape::releasePicture()
+{
+    if (picture_.isNull())
+        return;
+    releasedPicture_ = picture_.cacheKey();
+    releasedSize_ = picture_.size();
+    transition_.reset();
+    ticker_.stop();
+    picture_ = QImage();
+}
+
+void FXShape::restorePicture(const QImage& picture)
+{
+    const bool same = releasedPicture_ != 0 && picture.size() == releasedSize_;
+    if (same && spritesKey_.picture == releasedPicture_)
+        spritesKey_.picture = picture.cacheKey();
+    releasedPicture_ = 0;
+    transition_.reset();
+    ticker_.stop();
+    picture_ = picture;
+    if (!same)
+        update();  // the same picture again shows nothing new
+}
+
 void FXShape::startLitAhead() const
 {
     keepSpritesFor(picture_);

@@ -15,13 +15,17 @@ inline const QColor kYellow(0xFF, 0xCC, 0x00);
 }
 
 struct FXShape::Transition {
-    QImage from;  // the area as it was, at the control's size
+    QImage from;  // the area as it was, at the control's size; a dissolve turns its cells in place
     QImage to;    // the area with the new picture
     int effect = 0;
     qint64 start = 0;
     int duration = 1;
     int cellsX = 0;
-    std::vector<quint32> rank;  // dissolve: the order in which cells turn
+    std::vector<quint32> order;  // dissolve: the cells in the order in which they turn
+    std::size_t turned = 0;      // dissolve: how many of them from shows already
+
+    // Dissolve: the cells up to shown, in their order, copied from to into from.
+    void turnCells(std::size_t shown);
 
     double progress() const
     {

@@ -19,6 +19,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using namespace controls::shape;
 
@@ -30,8 +31,45 @@ constexpr int kCrossFadeMs = 600;
 constexpr int kDissolveBlock = 4;  // pixels a side of a dissolve cell
 }
 
+// The pixels of the cells of a dissolve up to shown, in their order, copied
+// from the new picture into the old one. A device pixel belongs to the cell
+// its place in the area's own pixels falls in (the last row and column take
+// what is left over).
+void FXShape::Transition::turnCells(std::size_t shown)
+{
+    shown = std::min(shown, order.size());
+    if (shown <= turned || cellsX <= 0)
+        return;
+    const int w = std::min(from.width(), to.width());
+    const int h = std::min(from.height(), to.height());
+    const double cell = kDissolveBlock * from.devicePixelRatio();
+    const int rows = int(order.size() / std::size_t(cellsX));
+    // Where each column and each row of cells starts in device pixels; the
+    // next one's start is its end.
+    const auto starts = [cell](int pixels, int cells) {
+        std::vector<int> at(std::size_t(cells) + 1, pixels);
+        for (int x = pixels - 1; x >= 0; --x)
+            at[std::size_t(std::min(cells - 1, int(x / cell)))] = x;
+        for (int c = cells - 1; c >= 0; --c)
+            at[std::size_t(c)] = std::min(at[std::size_t(c)], at[std::size_t(c) + 1]);
+        return at;
+    };
+    const std::vector<int> xs = starts(w, cellsX);
+    const std::vector<int> ys = starts(h, rows);
+    for (std::size_t i = turned; i < shown; ++i) {
+        const auto cx = std::size_t(order[i] % quint32(cellsX));
+        const auto cy = std::size_t(order[i] / quint32(cellsX));
+        const int x0 = xs[cx], x1 = xs[cx + 1];
+        for (int y = ys[cy]; y < ys[cy + 1] && x1 > x0; ++y)
+            std::memcpy(reinterpret_cast<QRgb*>(from.scanLine(y)) + x0,
+                        reinterpret_cast<const QRgb*>(to.constScanLine(y)) + x0, std::size_t(x1 - x0) * sizeof(QRgb));
+    }
+    turned = shown;
+}
+
 void FXShape::setPicture(const QImage& picture)
 {
+    releasedPicture_ = 0;
     if (pictureEffect_ == PictureEffectNone || width() <= 0 || height() <= 0) {
         transition_.reset();
         ticker_.stop();
@@ -73,11 +111,16 @@ void FXShape::setPicture(const QImage& picture)
         const int cx = (width() + kDissolveBlock - 1) / kDissolveBlock;
         const int cy = (height() + kDissolveBlock - 1) / kDissolveBlock;
         t->cellsX = cx;
-        t->rank.resize(std::size_t(cx) * std::size_t(cy));
-        for (std::size_t i = 0; i < t->rank.size(); ++i)
-            t->rank[i] = quint32(i);
-        QRandomGenerator gen(0x5eed);  // the same grain every time
-        std::shuffle(t->rank.begin(), t->rank.end(), gen);
+        // Each cell's rank in a fixed shuffle (the same grain every time),
+        // then the cells by rank.
+        std::vector<quint32> rank(std::size_t(cx) * std::size_t(cy));
+        for (std::size_t i = 0; i < rank.size(); ++i)
+            rank[i] = quint32(i);
+        QRandomGenerator gen(0x5eed);
+        std::shuffle(rank.begin(), rank.end(), gen);
+        t->order.resize(rank.size());
+        for (std::size_t i = 0; i < rank.size(); ++i)
+            t->order[rank[i]] = quint32(i);
     }
     t->start = controls::effectclock::nowMs();
     transition_ = std::move(t);
@@ -146,24 +189,10 @@ void FXShape::paintTransition(QPainter& p) const
     }
     case PictureEffectDissolve: {
         // Dissolve: cells of the new picture appear in a fixed random order.
-        QImage frame = t.from.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const QImage& to = t.to;
-        const quint32 shown = quint32(std::floor(k * double(t.rank.size())));
-        const int w = std::min(frame.width(), to.width());
-        const int h = std::min(frame.height(), to.height());
-        // The frames are in device pixels, the cells in the area's own.
-        const double cell = kDissolveBlock * frame.devicePixelRatio();
-        const int rows = int(t.rank.size() / std::size_t(std::max(1, t.cellsX)));
-        for (int y = 0; y < h; ++y) {
-            auto* out = reinterpret_cast<QRgb*>(frame.scanLine(y));
-            const auto* in = reinterpret_cast<const QRgb*>(to.constScanLine(y));
-            const int cy = std::min(rows - 1, int(y / cell));
-            const quint32* row = t.rank.data() + std::size_t(cy) * std::size_t(t.cellsX);
-            for (int x = 0; x < w; ++x)
-                if (row[std::min(t.cellsX - 1, int(x / cell))] < shown)
-                    out[x] = in[x];
-        }
-        p.drawImage(0, 0, frame);
+        // The cells due since the last frame are copied into the old picture,
+        // which is then shown as it is: no frame is made afresh.
+        transition_->turnCells(std::size_t(std::floor(k * double(transition_->order.size()))));
+        p.drawImage(0, 0, t.from);
         break;
     }
     case PictureEffectFadeThroughWhite: {

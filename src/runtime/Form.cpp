@@ -118,7 +118,8 @@ void Form::setCaption(const QString& caption)
 void Form::setPicture(const QImage& picture)
 {
     picture_ = picture;
-    update();
+    if (!painting_)
+        update();
 }
 
 void Form::load()
@@ -239,6 +240,16 @@ void Form::paintEvent(QPaintEvent*)
     // A picture whose resolution is not the screen's is enlarged smoothly.
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(0, 0, picture_);
+}
+
+bool Form::event(QEvent* event)
+{
+    if (event->type() != QEvent::Paint)
+        return QWidget::event(event);
+    painting_ = true;
+    const bool done = QWidget::event(event);
+    painting_ = false;
+    return done;
 }
 
 void Form::closeEvent(QCloseEvent* event)

@@ -37,6 +37,8 @@ public:
 
     // The background picture, drawn at its design size (its size over its
     // device pixel ratio) from the top left corner; a null image clears it.
+    // Set while the form paints (a form that reads it as it paints), it is
+    // drawn by that paint.
     void setPicture(const QImage& picture);
     const QImage& picture() const { return picture_; }
 
@@ -84,6 +86,7 @@ protected:
     virtual void Form_Activate() { }
     virtual void Form_Unload(int& cancel) { (void)cancel; }
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -99,6 +102,7 @@ private:
     bool unloaded_ = false;
     bool unloading_ = false;
     bool modal_ = false;
+    bool painting_ = false;
 };
 
 // Makes form the program's active form, running its Form_Activate if it was not.

@@ -18,7 +18,7 @@
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QHideEvent>
-#include <QTimer>
+#include <QShowEvent>
 #include <algorithm>
 #include <functional>
 
@@ -84,6 +84,30 @@ void frmSommaire::Form_Load()
         Sons(n) = LireFichier(Chemin + son(n));
 }
 
+void frmSommaire::showEvent(QShowEvent* event)
+{
+    rt::Form::showEvent(event);
+    reprendre();
+}
+
+// The pictures let go are read again as the menu paints, not as it shows:
+// the screen it comes back from is out of sight by then, its window's buffer
+// gone (and often its pictures too).
+void frmSommaire::paintEvent(QPaintEvent* event)
+{
+    if (picturesLetGo_) {
+        // Read again as they were first read: the same files, the same pixels.
+        const bool lues = rt::runHandler([this] {
+            picturesLetGo_ = false;
+            setPicture(rt::loadPicture(Chemin + kFond));
+            FXShape1->restorePicture(rt::loadPicture(Chemin + kAllume));
+        });
+        if (!lues)
+            return;
+    }
+    rt::Form::paintEvent(event);
+}
+
 void frmSommaire::AnticiperLecture(const QString& chemin)
 {
     QStringList fichiers{chemin + kFond, chemin + kAllume, chemin + kZones};
@@ -97,6 +121,7 @@ void frmSommaire::AnticiperImages(const QString& chemin) { rt::prefetch::picture
 void frmSommaire::Form_Activate()
 {
     ++activations_;
+    reprendre();  // a screen that came back before the menu was hidden
     FXShape1->setVisible(true);
     FXShape1->Refresh();
     Refresh();
@@ -139,8 +164,11 @@ void frmSommaire::FXShape1_MouseUp(int, int, float, float)
         return;
     // The screen opens over the menu, which keeps its pixels meanwhile: the
     // tiles drawn lit (many megabytes at a large scale) make room for the
-    // screen's own pictures.
+    // screen's own pictures, and so do, at a large scale, the menu's own
+    // pictures and buffer (what the menu shows stays on the screen meanwhile).
     FXShape1->releaseLitSpots();
+    if (devicePixelRatioF() >= 1.5)
+        laisserAller();
     // Out of sight as soon as the screen is shown over it, as when the screen
     // returns at once: a screen that keeps working on its opening (the
     // puzzle cuts and shuffles) does so without the menu's window buffer.
@@ -154,6 +182,8 @@ void frmSommaire::FXShape1_MouseUp(int, int, float, float)
     rt::Form::setActivatedHandler({});
     if (ouvert && activations_ == before)
         Hide();
+    else if (isVisible())
+        reprendre();  // no screen opened, or it came back at once: the menu shows on
 }
 
 // Out of sight while a screen is open: what only serves to paint the menu is
@@ -161,21 +191,44 @@ void frmSommaire::FXShape1_MouseUp(int, int, float, float)
 // the window (19 MB at a scale of 4); it is given back at its smallest, and
 // the first paint on showing again, which repaints the whole window anyway,
 // takes it back at the window's size. The tiles lit are drawn again as they
-// light.
+// light. Its two pictures (7 MB at a scale of 2) are read again from their
+// files by its first paint (some 4 ms at a scale of 2).
 void frmSommaire::hideEvent(QHideEvent* event)
 {
     rt::Form::hideEvent(event);
-    // At the design scale the buffer and the tiles come to a megabyte or two,
-    // and letting them go would cost each screen's opening up to a
-    // millisecond (measured): they are kept there. At larger scales they go
-    // at once, before the screen's own pictures are made.
+    // At the design scale the buffer, the tiles and the pictures come to a
+    // few megabytes, and letting them go would cost each screen's opening up
+    // to a millisecond (measured): they are kept there.
     if (event->spontaneous() || devicePixelRatioF() < 1.5)
         return;
+    laisserAller();
+}
+
+void frmSommaire::laisserAller()
+{
+    if (laisse_)
+        return;
+    laisse_ = true;
     FXShape1->releaseLitSpots();
+    if (!picture().isNull()) {
+        picturesLetGo_ = true;
+        setPicture(QImage());
+        FXShape1->releasePicture();
+    }
+    // Nothing is painted without the pictures: while it is still shown, the
+    // screen keeps its last frame.
+    setUpdatesEnabled(false);
     if (QBackingStore* store = backingStore())
         store->resize(QSize(1, 1));
-    // The freed memory back to the system once the hiding is done.
-    QTimer::singleShot(0, this, [] { rt::memory::giveBack(); });
+    rt::memory::giveBack();
+}
+
+void frmSommaire::reprendre()
+{
+    if (!laisse_)
+        return;
+    laisse_ = false;
+    setUpdatesEnabled(true);  // the first paint reads the pictures again
 }
 
 int frmSommaire::aucun() { return Ecrans::nombre(); }

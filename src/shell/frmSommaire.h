@@ -39,7 +39,16 @@ protected:
     void keyEscape() override;
     void Form_Unload(int& cancel) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    int activations_ = 0;  // to see a screen come back while it opens
+    // What only serves to paint the menu, let go while a screen opens over
+    // it or while it is hidden, and taken back before it paints again.
+    void laisserAller();
+    void reprendre();
+
+    int activations_ = 0;         // to see a screen come back while it opens
+    bool laisse_ = false;         // let go, not taken back yet
+    bool picturesLetGo_ = false;  // the pictures with it (there were some)
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The menu hidden while a screen is open lets go of what only serves to paint
-// it (its window's buffer, its tiles drawn lit) and, shown again, paints the
-// very pixels it showed before. At a scale of 2, where the tiles are drawn
+// it (its window's buffer, its tiles drawn lit, its pictures) and, shown
+// again, paints the very pixels it showed before. At a scale of 2, where the tiles are drawn
 // ahead; the window's pixels are read back from the buffer it shows.
 #include "app/Registre.h"
 #include "controls/FXShape.h"
@@ -13,8 +13,13 @@
 
 #include <QBackingStore>
 #include <QPixmap>
+#include <QPointer>
 
 namespace {
+// What the screen opened from the menu saw of it as it was made, and the screen.
+bool gLetGo = false;
+QPointer<rt::Form> gScreen;
+
 // What the window shows now: its buffer, every pixel of the screen's.
 QImage shown(frmSommaire& menu)
 {
@@ -67,6 +72,7 @@ private Q_SLOTS:
                 [&] { return menu.backingStore()->size().width() * menu.backingStore()->size().height() <= 1; }, 5000),
             "the hidden menu kept its window's buffer");
         QCOMPARE(tiles.litSpotsReadyAhead(), 0);
+        QVERIFY2(menu.picture().isNull() && tiles.Picture().isNull(), "the hidden menu kept its pictures");
 
         menu.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
@@ -75,6 +81,47 @@ private Q_SLOTS:
         QVERIFY(shown(menu) == glowing);
         QVERIFY(light(5, FXShape::HotSpotEffectPlain) == plain);
         QVERIFY(light(3, FXShape::HotSpotEffectGlow) == glowing);
+        delete rt::formSlot<frmSommaire>().data();
+    }
+
+    // A tile opens its screen: the menu lets go of its pictures and buffer
+    // before the screen is made, and shows nothing meanwhile (what it showed
+    // stays on the screen); back from the screen, it shows what it showed.
+    void letGoBeforeTheScreenIsMade()
+    {
+        frmSommaire& menu = rt::frm<frmSommaire>();
+        menu.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        menu.Timer1->setEnabled(false);
+        FXShape& tiles = *menu.FXShape1;
+        QVERIFY(QTest::qWaitFor([&] { return tiles.litAheadFinished(); }, 20000));
+        tiles.setHotSpotLit(2);
+        tiles.setHotSpotEffect(FXShape::HotSpotEffectGlow);
+        const QImage before = shown(menu);
+
+        gLetGo = false;
+        Ecrans::remplacerEcran(2, [] {
+            frmSommaire& m = rt::frm<frmSommaire>();
+            gLetGo = m.picture().isNull() && m.FXShape1->Picture().isNull() && !m.updatesEnabled() &&
+                     m.backingStore()->size().width() * m.backingStore()->size().height() <= 1;
+            gScreen = new rt::Form;
+            gScreen->setClientSize(64, 48);
+            gScreen->Show();
+        });
+        const bool& letGo = gLetGo;
+        QPointer<rt::Form>& screen = gScreen;
+        QTest::mouseClick(&tiles, Qt::LeftButton, {}, tiles.hotSpotCentre(2).toPoint());
+        QVERIFY2(letGo, "the menu held its pictures or buffer while the screen was made");
+        QVERIFY(screen);
+        QTRY_VERIFY(!menu.isVisible());
+
+        menu.Show();
+        screen->Unload();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QVERIFY(QTest::qWaitFor([&] { return menu.backingStore()->size() == menu.size(); }, 5000));
+        QVERIFY(!menu.picture().isNull() && !tiles.Picture().isNull());
+        QVERIFY(shown(menu) == before);
+        Ecrans::remplacerEcran(2, nullptr);
         delete rt::formSlot<frmSommaire>().data();
     }
 };
