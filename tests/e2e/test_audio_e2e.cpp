@@ -79,8 +79,11 @@ private Q_SLOTS:
         const QRect window = x.geometryOf(menu);
         const qint64 pid = app.processId();
 
-        // Opened after the first paint, then closed for quiet.
+        // Opened after the first paint, then closed for quiet. The driver
+        // writes its file a moment before the output's thread starts: the
+        // thread is waited for, or a look in between would see it closed.
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(raw), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(audioThreads(pid), 1, 60000);
         QTRY_COMPARE_WITH_TIMEOUT(audioThreads(pid), 0, 60000);
         // Closed: the program holds the file no more, so nothing more is written.
         QTRY_VERIFY_WITH_TIMEOUT(!holds(pid, raw), e2e::kWait);
