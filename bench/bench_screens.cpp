@@ -10,10 +10,14 @@
 //   bench_screens                 the benchmark (Google Benchmark options apply)
 //   bench_screens --screen=NAME   only that screen (its class, frmQuiz...), for a profiler
 //
+// Everything is drawn at the scale the program would choose on the X screen
+// (bench/screens/run.sh takes its size).
+//
 // Needs an X display: run it through bench/screens/run.sh, which starts Xvfb.
 #include "app/Demarrer.h"
 #include "app/Registre.h"
 #include "runtime/Application.h"
+#include "runtime/DisplayScale.h"
 #include "runtime/Form.h"
 #include "shell/Ecrans.h"
 #include "shell/Module1.h"
@@ -176,7 +180,11 @@ BENCHMARK(openAll)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond
 
 int main(int argc, char** argv)
 {
+    // The scale the program would choose on this screen, for the screens and
+    // the bare window alike.
+    rt::displayscale::applyBeforeToolkit();
     rt::Application app(argc, argv);
+    rt::displayscale::toolkitStarted();
     Module1::Chemin = kData;
     Ecrans::inscrire(app::ecrans());
     benchmark::Initialize(&argc, argv);
