@@ -15,6 +15,7 @@
 #include "shell/Module2.h"
 #include "shell/frmSommaire.h"
 #include "support/TestMain.h"
+#include "support/VirtualScreen.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -231,14 +232,7 @@ private Q_SLOTS:
         // Brought back to the map's size, the board is the map, give or take the smoothing.
         const QImage back = boardAtMessage.convertToFormat(QImage::Format_RGB32)
                                 .scaled(map.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        double difference = 0;
-        for (int y = 0; y < map.height(); ++y)
-            for (int x = 0; x < map.width(); ++x) {
-                const QRgb a = back.pixel(x, y), b = map.pixel(x, y);
-                difference +=
-                    std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-            }
-        difference /= 3.0 * map.width() * map.height();
+        const double difference = e2e::meanDifference(back, map, 1);
         QVERIFY2(difference < 6, qPrintable(QString::number(difference)));
 
         // Greyed: the shuffle moves nothing now; a new grid is a new cut.
