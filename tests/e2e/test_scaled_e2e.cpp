@@ -16,6 +16,7 @@
 #include "support/MenuTiles.h"
 #include "support/TestMain.h"
 #include "support/VirtualScreen.h"
+#include "support/Wait.h"
 
 #include <QFile>
 #include <QImage>
@@ -173,15 +174,25 @@ private Q_SLOTS:
         // ---- The quiz: a state's question, whole inside its box.
         Module1::Chemin = kData;
         frmQuiz model;  // the same window here, for the places of its controls
+        const QRect box = model.lblquestion->geometry();
         x.pointer(tile(10) - QPoint(6, 0));
+        // The menu's pixels where the question's box comes (the windows share
+        // their place): until the quiz has painted, the screen still shows them.
+        const QImage menuThere = x.grab(on(m, box));
         x.clickAt(tile(10));
         const QString quiz = x.waitFor(QStringLiteral("^Le Quiz de l'Union$"), kWait);
         QVERIFY2(!quiz.isEmpty(), "the quiz did not open");
         const QRect q = x.geometryOf(quiz);
         QCOMPARE(q.size(), window);
-        const QRect box = model.lblquestion->geometry();
         const QRect shownBox = on(q, box);
-        const QImage empty = x.grab(shownBox);
+        QImage empty;
+        QVERIFY2(testsupport::waitUntil(
+                     [&] {
+                         empty = x.waitStill(shownBox, 3000);
+                         return !empty.isNull() && e2e::meanDifference(empty, menuThere, 1) > 2;
+                     },
+                     kWait),
+                 "the quiz's empty box was not painted");
         const int france = 7;  // Buttons(7): Allemagne, Autriche, ..., Finlande, France
         x.clickAt(q.topLeft() + s(model.Bouton->mapTo(&model, model.Bouton->buttonRect(france).center())));
         QImage asked;
