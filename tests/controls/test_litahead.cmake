@@ -1,8 +1,4 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # At a scale of 1 nothing is drawn ahead; at 1.5 and 4 everything is.
 set_property(TEST ${target} APPEND PROPERTY ENVIRONMENT_MODIFICATION "QT_SCALE_FACTOR=set:1.5")
-foreach(scale 1 4)
-  add_test(NAME ${target}_${scale} COMMAND ${target})
-  set_tests_properties(${target}_${scale} PROPERTIES LABELS ${area} TIMEOUT 300
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;ORBALIS_BUILD_DIR=${CMAKE_BINARY_DIR};QT_SCALE_FACTOR=${scale}")
-endforeach()
+orbalis_test_also_at_scales(1 4)

@@ -34,6 +34,21 @@ bool near(QRgb a, QRgb b, int tolerance)
            std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
+// The first pixel of the w x h top left of shown farther than tolerance from
+// expected's, said; empty when there is none.
+QString firstDifference(const QImage& shown, const QImage& expected, int w, int h, int tolerance)
+{
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (!near(shown.pixel(x, y), expected.pixel(x, y), tolerance))
+                return QStringLiteral("%1,%2: %3 for %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(shown.pixel(x, y), 8, 16)
+                    .arg(expected.pixel(x, y), 8, 16);
+    return {};
+}
+
 // Twips of a number of design pixels.
 float tw(double pixels) { return float(pixels * rt::kTwipsPerPixel); }
 }
@@ -86,14 +101,8 @@ private Q_SLOTS:
                                  .scaled(int(std::lround(design.width() * fx)), int(std::lround(design.height() * fy)),
                                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const QImage part = whole.copy(int(std::lround(region.x() * fx)), int(std::lround(region.y() * fy)), w, h);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if (!near(shown.pixel(x, y), part.pixel(x, y), 6))
-                    QFAIL(qPrintable(QStringLiteral("%1,%2: %3 for %4")
-                                         .arg(x)
-                                         .arg(y)
-                                         .arg(shown.pixel(x, y), 8, 16)
-                                         .arg(part.pixel(x, y), 8, 16)));
+        const QString wrong = firstDifference(shown, part, w, h, 6);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         // The area holds the caller's picture, not a copy of it (an indexed
         // one is converted once, to be scaled quickly at every paint).
         if (picture.format() == QImage::Format_RGB32)
@@ -126,14 +135,8 @@ private Q_SLOTS:
         // from where the repainted part begins.
         const QImage expected = shown.copy(at);
         QCOMPARE(painted.size(), expected.size());
-        for (int y = 0; y < expected.height(); ++y)
-            for (int x = 0; x < expected.width(); ++x)
-                if (!near(painted.pixel(x, y), expected.pixel(x, y), 1))
-                    QFAIL(qPrintable(QStringLiteral("%1,%2: %3 for %4")
-                                         .arg(x)
-                                         .arg(y)
-                                         .arg(painted.pixel(x, y), 8, 16)
-                                         .arg(expected.pixel(x, y), 8, 16)));
+        const QString wrong = firstDifference(painted, expected, expected.width(), expected.height(), 1);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     // A paint over a corner, or a new size, gives the area its own image:
