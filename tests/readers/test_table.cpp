@@ -10,7 +10,11 @@
 #include "readers/frmTable.h"
 #include "runtime/Application.h"
 #include "runtime/Colour.h"
+#include "runtime/DisplayScale.h"
+#include "runtime/Files.h"
 #include "runtime/MsgBox.h"
+#include "runtime/Prefetch.h"
+#include "runtime/RuntimeError.h"
 #include "shell/Module1.h"
 #include "shell/frmSommaire.h"
 #include "support/TestMain.h"
@@ -262,6 +266,34 @@ private Q_SLOTS:
         QCOMPARE(rt::Application::instance()->endedStatus(), std::optional<int>(1));
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes[0].contains(QStringLiteral("Table.txt")), qPrintable(boxes[0]));
+    }
+
+    // The opening's two pictures are decoded ahead while the screen is made:
+    // shown as the files give them at this scale, and none left waiting once
+    // the screen has loaded, or failed to (a picture left there would be held
+    // for the rest of the run).
+    void theOpeningPicturesAreReadOnceWhateverHappens_data()
+    {
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("both there") << QString();
+        QTest::newRow("first picture missing") << QStringLiteral("Table/Allemagne.gif");
+        QTest::newRow("label background missing") << QStringLiteral("Table/Table1.gif");
+    }
+    void theOpeningPicturesAreReadOnceWhateverHappens()
+    {
+        QFETCH(QString, absent);
+        const QString premiere = Chemin + QStringLiteral("\\Table\\Allemagne.gif");
+        const QString fond = Chemin + QStringLiteral("\\Table\\Table1.gif");
+        if (absent.isEmpty()) {
+            frmTable& f = ecran();
+            QCOMPARE(f.ImageTable->Picture(), rt::loadPictureFromDisk(premiere, rt::displayscale::current()));
+            QCOMPARE(f.FXLabel1->BackPicture(), rt::loadPictureFromDisk(fond, rt::displayscale::current()));
+        } else {
+            data->remove(absent);
+            QVERIFY_THROWS_EXCEPTION(rt::RuntimeError, rt::frm<frmTable>());
+        }
+        QVERIFY(!rt::prefetch::takePicture(premiere));
+        QVERIFY(!rt::prefetch::takePicture(fond));
     }
 
     void aMissingFirstPictureOrTextIsARunTimeError_data()
