@@ -88,6 +88,10 @@ frmTable::frmTable()
     rt::on(Bouton, &Toolbar::ButtonClick, this, &frmTable::Bouton_ButtonClick);
     rt::on(VScroll1, &QScrollBar::valueChanged, this, &frmTable::VScroll1_Change);
     rt::on(ImageTable, &FXShape::Notify, this, &frmTable::ImageTable_Notify);
+
+    // The system's window made now rather than when shown (with its icon, a
+    // good part of the showing), while the pictures are still decoding.
+    winId();
 }
 
 void frmTable::Form_Load()
