@@ -218,6 +218,41 @@ private Q_SLOTS:
         QCOMPARE(int(f.ImageTable->PictureEffect()), 69);
     }
 
+    // A state chosen: the area fades from what it shows, through white, to
+    // that state's picture, or to the cream ground when it has none.
+    void aStateChosenFadesFromThePictureShown_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QColor>("couleur");  // the picture's, invalid for none
+        QTest::newRow("with its picture") << QStringLiteral("Italie") << QColor(Qt::green);
+        QTest::newRow("without one") << QStringLiteral("Grèce") << QColor();
+    }
+    void aStateChosenFadesFromThePictureShown()
+    {
+        QFETCH(QString, key);
+        QFETCH(QColor, couleur);
+        controls::effectclock::setManual(true);
+        frmTable& f = ecran();
+        controls::effectclock::advance(10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.ImageTable->transitionRunning(), 10000);
+        const QRect zone = f.ImageTable->geometry();
+        // Away from the caption at the bottom.
+        const QPoint milieu = QPoint(zone.width() / 2, zone.height() / 3);
+        const QImage avant = f.grab(zone).toImage();
+        QCOMPARE(avant.pixelColor(milieu * avant.devicePixelRatio()), QColor(Qt::red));
+        choose(f, key);
+        QVERIFY(f.ImageTable->transitionRunning());
+        QCOMPARE(f.grab(zone).toImage(), avant);
+        controls::effectclock::advance(450);
+        const QImage blanc = f.grab(zone).toImage();
+        QCOMPARE(blanc.pixelColor(milieu * blanc.devicePixelRatio()), QColor(Qt::white));
+        controls::effectclock::advance(10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.ImageTable->transitionRunning(), 10000);
+        const QImage apres = f.grab(zone).toImage();
+        const QColor attendu = couleur.isValid() ? couleur : f.picture().pixelColor(zone.topLeft() + milieu);
+        QCOMPARE(apres.pixelColor(milieu * apres.devicePixelRatio()), attendu);
+    }
+
     void retourPlaysOnlyTheReturnSound()
     {
         frmTable& f = ecran();
