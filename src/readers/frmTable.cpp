@@ -9,6 +9,7 @@
 #include "readers/Lecteurs.h"
 #include "runtime/FieldReader.h"
 #include "runtime/Files.h"
+#include "runtime/Prefetch.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Win1252.h"
 #include "shell/Fenetre.h"
@@ -23,6 +24,8 @@ using namespace Module1;
 
 namespace {
 const QString kFichier = QStringLiteral("\\Data\\Table.txt");
+const QString kPremiereImage = QStringLiteral("\\Table\\Allemagne.gif");
+const QString kFondDuTexte = QStringLiteral("\\Table\\Table1.gif");
 
 QString texteAffiche() { return Textes(1) + QChar(10) + QChar(13) + Textes(2); }
 
@@ -34,6 +37,10 @@ const rt::Long kNomSansImage = rt::rgb(20, 40, 110);
 
 frmTable::frmTable()
 {
+    // The two pictures of the opening decode on threads of their own while
+    // the controls are made (at a large scale they are the longest part of
+    // the opening); Form_Load takes them.
+    rt::prefetch::pictures({Chemin + kPremiereImage, Chemin + kFondDuTexte});
     PreparerEcran(this, Border::None, QStringLiteral("Orbalis"));
 
     // A plain cream ground around the picture and the text.
@@ -81,12 +88,23 @@ frmTable::frmTable()
     rt::on(Bouton, &Toolbar::ButtonClick, this, &frmTable::Bouton_ButtonClick);
     rt::on(VScroll1, &QScrollBar::valueChanged, this, &frmTable::VScroll1_Change);
     rt::on(ImageTable, &FXShape::Notify, this, &frmTable::ImageTable_Notify);
+
+    // The system's window made now rather than when shown (with its icon, a
+    // good part of the showing), while the pictures are still decoding.
+    winId();
 }
 
 void frmTable::Form_Load()
 {
-    ImageTable->setPicture(rt::loadPicture(Chemin + QStringLiteral("\\Table\\Allemagne.gif")));
-    FXLabel1->setBackPicture(rt::loadPicture(Chemin + QStringLiteral("\\Table\\Table1.gif")));
+    QImage premiere;
+    try {
+        premiere = rt::loadPicture(Chemin + kPremiereImage);
+    } catch (const rt::RuntimeError&) {
+        rt::prefetch::takePicture(Chemin + kFondDuTexte);  // not left decoded for nothing
+        throw;
+    }
+    ImageTable->setPicture(premiere);
+    FXLabel1->setBackPicture(rt::loadPicture(Chemin + kFondDuTexte));
     // The first record is shown whatever its key.
     rt::FieldReader f(Chemin + kFichier);
     f.next();
@@ -123,13 +141,16 @@ void frmTable::Bouton_ButtonClick(ToolbarButton* Button)
         }
         FXLabel1->setCaption(texteAffiche());
         rt::DoEvents();
-        ImageTable->setPicture(QImage());
         // A state without a picture of its own shows none; the rest goes on.
+        // One change of picture, from the one shown to the new one or to
+        // none: each change makes the area's frames afresh (two pictures of
+        // the area, 5 MB at a scale of 2), and the first was replaced at once.
+        QImage image;
         try {
-            ImageTable->setPicture(
-                rt::loadPicture(Chemin + QStringLiteral("\\Table\\") + key + QStringLiteral(".gif")));
+            image = rt::loadPicture(Chemin + QStringLiteral("\\Table\\") + key + QStringLiteral(".gif"));
         } catch (const rt::RuntimeError&) {
         }
+        ImageTable->setPicture(image);
         ImageTable->setCaption(key);
         ImageTable->setForeColor(ImageTable->Picture().isNull() ? kNomSansImage : kNomSurRuban);
         f.close();

@@ -5,6 +5,8 @@
 #include "controls/Toolbar.h"
 
 #include <QImage>
+#include <map>
+#include <tuple>
 
 namespace Etats {
 int indice(const QString& n)
@@ -17,14 +19,23 @@ int indice(const QString& n)
 
 QImage drapeau(int i, QSize taille)
 {
+    // Decoded once a size for the whole run: four screens' toolbars show the
+    // fifteen flags, and each opening read the fifteen files again. The
+    // pictures are shared, not copied, by the image lists that take them.
+    static std::map<std::tuple<int, int, int>, QImage> lus;
+    const auto cle = std::make_tuple(i, taille.width(), taille.height());
+    if (const auto it = lus.find(cle); it != lus.end())
+        return it->second;
     const QImage image(
         QStringLiteral(":/controls/images/flags/%1.png").arg(QLatin1String(kEtats[std::size_t(i)].drapeau)));
+    QImage dessin;
     if (image.isNull()) {
-        QImage vide(taille, QImage::Format_ARGB32_Premultiplied);
-        vide.fill(Qt::transparent);
-        return vide;
+        dessin = QImage(taille, QImage::Format_ARGB32_Premultiplied);
+        dessin.fill(Qt::transparent);
+    } else {
+        dessin = image.size() == taille ? image : image.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    return image.size() == taille ? image : image.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return lus.emplace(cle, dessin).first->second;
 }
 
 int ajouterDrapeaux(ImageList* images, QSize taille)

@@ -66,7 +66,8 @@ int indice(const QString& nom);
 
 // The flag of state i drawn at size (stretched if its picture is another
 // size); a missing picture gives a transparent one of that size, so the
-// button keeps its place and its neighbours their pictures.
+// button keeps its place and its neighbours their pictures. Drawn once a
+// size: every later call gives that same picture.
 QImage drapeau(int i, QSize taille);
 
 // The size the flags are drawn at when the toolbar takes them as they are.

@@ -10,7 +10,11 @@
 #include "readers/frmTable.h"
 #include "runtime/Application.h"
 #include "runtime/Colour.h"
+#include "runtime/DisplayScale.h"
+#include "runtime/Files.h"
 #include "runtime/MsgBox.h"
+#include "runtime/Prefetch.h"
+#include "runtime/RuntimeError.h"
 #include "shell/Module1.h"
 #include "shell/frmSommaire.h"
 #include "support/TestMain.h"
@@ -214,6 +218,41 @@ private Q_SLOTS:
         QCOMPARE(int(f.ImageTable->PictureEffect()), 69);
     }
 
+    // A state chosen: the area fades from what it shows, through white, to
+    // that state's picture, or to the cream ground when it has none.
+    void aStateChosenFadesFromThePictureShown_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QColor>("couleur");  // the picture's, invalid for none
+        QTest::newRow("with its picture") << QStringLiteral("Italie") << QColor(Qt::green);
+        QTest::newRow("without one") << QStringLiteral("Grèce") << QColor();
+    }
+    void aStateChosenFadesFromThePictureShown()
+    {
+        QFETCH(QString, key);
+        QFETCH(QColor, couleur);
+        controls::effectclock::setManual(true);
+        frmTable& f = ecran();
+        controls::effectclock::advance(10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.ImageTable->transitionRunning(), 10000);
+        const QRect zone = f.ImageTable->geometry();
+        // Away from the caption at the bottom.
+        const QPoint milieu = QPoint(zone.width() / 2, zone.height() / 3);
+        const QImage avant = f.grab(zone).toImage();
+        QCOMPARE(avant.pixelColor(milieu * avant.devicePixelRatio()), QColor(Qt::red));
+        choose(f, key);
+        QVERIFY(f.ImageTable->transitionRunning());
+        QCOMPARE(f.grab(zone).toImage(), avant);
+        controls::effectclock::advance(450);
+        const QImage blanc = f.grab(zone).toImage();
+        QCOMPARE(blanc.pixelColor(milieu * blanc.devicePixelRatio()), QColor(Qt::white));
+        controls::effectclock::advance(10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.ImageTable->transitionRunning(), 10000);
+        const QImage apres = f.grab(zone).toImage();
+        const QColor attendu = couleur.isValid() ? couleur : f.picture().pixelColor(zone.topLeft() + milieu);
+        QCOMPARE(apres.pixelColor(milieu * apres.devicePixelRatio()), attendu);
+    }
+
     void retourPlaysOnlyTheReturnSound()
     {
         frmTable& f = ecran();
@@ -262,6 +301,34 @@ private Q_SLOTS:
         QCOMPARE(rt::Application::instance()->endedStatus(), std::optional<int>(1));
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes[0].contains(QStringLiteral("Table.txt")), qPrintable(boxes[0]));
+    }
+
+    // The opening's two pictures are decoded ahead while the screen is made:
+    // shown as the files give them at this scale, and none left waiting once
+    // the screen has loaded, or failed to (a picture left there would be held
+    // for the rest of the run).
+    void theOpeningPicturesAreReadOnceWhateverHappens_data()
+    {
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("both there") << QString();
+        QTest::newRow("first picture missing") << QStringLiteral("Table/Allemagne.gif");
+        QTest::newRow("label background missing") << QStringLiteral("Table/Table1.gif");
+    }
+    void theOpeningPicturesAreReadOnceWhateverHappens()
+    {
+        QFETCH(QString, absent);
+        const QString premiere = Chemin + QStringLiteral("\\Table\\Allemagne.gif");
+        const QString fond = Chemin + QStringLiteral("\\Table\\Table1.gif");
+        if (absent.isEmpty()) {
+            frmTable& f = ecran();
+            QCOMPARE(f.ImageTable->Picture(), rt::loadPictureFromDisk(premiere, rt::displayscale::current()));
+            QCOMPARE(f.FXLabel1->BackPicture(), rt::loadPictureFromDisk(fond, rt::displayscale::current()));
+        } else {
+            data->remove(absent);
+            QVERIFY_THROWS_EXCEPTION(rt::RuntimeError, rt::frm<frmTable>());
+        }
+        QVERIFY(!rt::prefetch::takePicture(premiere));
+        QVERIFY(!rt::prefetch::takePicture(fond));
     }
 
     void aMissingFirstPictureOrTextIsARunTimeError_data()
