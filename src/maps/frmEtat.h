@@ -33,6 +33,18 @@ public:
     // knows: music that ends by itself leaves it true.
     bool Musique = false;
 
+    // The sheet's picture, with its panels where it can have them, made on a
+    // thread while the menu waits for a click (from the menu's first paint;
+    // nothing while the sheet is open): the sheet that opens next takes it.
+    // Forgotten when the menu hides, for another screen has no use for it.
+    static void AnticiperFond();
+    static void OublierFond();
+    // Whether one is made or being made, and not yet taken (for the tests).
+    static bool FondAnticipeEnAttente();
+    // Whether the picture shown carries the panels (made ahead at the scale
+    // it is shown at), rather than the window drawing them over it.
+    bool panneauxDansLeFond() const { return panneauxDansLeFond_; }
+
     void cbpays_Click();
     void Image2_Click();
     void FXShape1_Click();
@@ -42,7 +54,9 @@ protected:
     void Form_Activate() override;
     void keyEscape() override;
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool panneauxDansLeFond_ = false;  // the picture has the panels on it
     void AfficheFiche(const QString& nom);
 };
