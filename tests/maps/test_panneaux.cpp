@@ -3,11 +3,13 @@
 // the styled frames they stand for, and its picture made ahead with them on
 // it while the menu waits, the same sheet to the pixel as one made on the
 // spot. Run again at other scales (test_panneaux.cmake).
+#include "app/Registre.h"
 #include "controls/FXVid.h"
 #include "maps/Panneau.h"
 #include "maps/frmEtat.h"
 #include "runtime/DisplayScale.h"
 #include "runtime/Form.h"
+#include "shell/Ecrans.h"
 #include "shell/Module1.h"
 #include "support/Errors.h"
 #include "support/Files.h"
@@ -164,6 +166,29 @@ private Q_SLOTS:
         rt::frm<frmEtat>().Show();
         QCOMPARE(coin(), QColor(20, 140, 40));
         QVERIFY(!rt::frm<frmEtat>().panneauxDansLeFond());
+    }
+
+    // Another screen opened from the menu lets the picture go before it
+    // loads (the menu hides only after); the sheet's own row takes it.
+    void anotherScreenLetsThePictureGo()
+    {
+        Chemin = kData;
+        const auto ecran = [](const char* classe) {
+            for (const Ecrans::Ecran& e : app::ecrans())
+                if (qstrcmp(e.nom(), classe) == 0)
+                    return e;
+            qFatal("no screen %s", classe);
+        };
+        frmEtat::AnticiperFond();
+        const Ecrans::Ecran ecole = ecran("frmEcole");
+        ecole.ouvrir();
+        QVERIFY(!frmEtat::FondAnticipeEnAttente());
+        ecole.fermer();
+
+        frmEtat::AnticiperFond();
+        ecran("frmEtat").ouvrir();
+        QVERIFY(!frmEtat::FondAnticipeEnAttente());
+        QCOMPARE(rt::frm<frmEtat>().panneauxDansLeFond(), pixelPourPixel());
     }
 
     // A picture that is not there is the sheet's run-time error all the
