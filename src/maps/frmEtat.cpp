@@ -160,7 +160,9 @@ void frmEtat::AnticiperFond()
 {
     const QString chemin = cheminDuFond();
     const double echelle = rt::displayscale::current();
-    if (rt::isLoaded<frmEtat>() || (gFond && gFond->chemin == chemin && gFond->echelle == echelle))
+    // From a scale of 1.5 the picture is its twin of twice the size, 5 MB
+    // held while the menu waits: more than the menu may add to the visit.
+    if (echelle >= 1.5 || rt::isLoaded<frmEtat>() || (gFond && gFond->chemin == chemin && gFond->echelle == echelle))
         return;
     gFond.reset();
     gFond.emplace(FondAnticipe{chemin, echelle, std::async(std::launch::async, [chemin, echelle] {

@@ -35,8 +35,9 @@ public:
 
     // The sheet's picture, with its panels where it can have them, made on a
     // thread while the menu waits for a click (from the menu's first paint;
-    // nothing while the sheet is open): the sheet that opens next takes it.
-    // Forgotten when the menu hides, for another screen has no use for it.
+    // nothing while the sheet is open, nor at a scale of 1.5 or more, where
+    // the picture is four times larger): the sheet that opens next takes it.
+    // Forgotten when another screen opens, which has no use for it.
     static void AnticiperFond();
     static void OublierFond();
     // Whether one is made or being made, and not yet taken (for the tests).

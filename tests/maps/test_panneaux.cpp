@@ -63,10 +63,6 @@ void fermer()
     if (rt::isLoaded<frmEtat>())
         delete rt::formSlot<frmEtat>().data();
 }
-
-// Whether the screens' pictures are shown pixel for pixel at this scale (a
-// picture has a resolution of 1 or 2).
-bool pixelPourPixel() { return rt::displayscale::current() == 1.0 || rt::displayscale::current() == 2.0; }
 }
 
 class TestPanneaux : public QObject {
@@ -123,13 +119,13 @@ private Q_SLOTS:
         QVERIFY(!rt::frm<frmEtat>().panneauxDansLeFond());
         fermer();
 
+        // Made ahead at a scale of 1 only: the twin picture of the larger
+        // scales would weigh on the menu's memory.
         frmEtat::AnticiperFond();
-        QVERIFY(frmEtat::FondAnticipeEnAttente());
+        QCOMPARE(frmEtat::FondAnticipeEnAttente(), rt::displayscale::current() < 1.5);
         const QImage anticipee = fiche();
         QVERIFY(!frmEtat::FondAnticipeEnAttente());
-        // Where the picture is not shown pixel for pixel the window still
-        // draws the panels over it.
-        QCOMPARE(rt::frm<frmEtat>().panneauxDansLeFond(), pixelPourPixel());
+        QCOMPARE(rt::frm<frmEtat>().panneauxDansLeFond(), rt::displayscale::current() == 1.0);
         QCOMPARE(anticipee, surLeChamp);
 
         // Nothing is made while the sheet is open, nor for the next one.
@@ -188,7 +184,7 @@ private Q_SLOTS:
         frmEtat::AnticiperFond();
         ecran("frmEtat").ouvrir();
         QVERIFY(!frmEtat::FondAnticipeEnAttente());
-        QCOMPARE(rt::frm<frmEtat>().panneauxDansLeFond(), pixelPourPixel());
+        QCOMPARE(rt::frm<frmEtat>().panneauxDansLeFond(), rt::displayscale::current() == 1.0);
     }
 
     // A picture that is not there is the sheet's run-time error all the
