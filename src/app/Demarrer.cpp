@@ -2,6 +2,7 @@
 #include "app/Demarrer.h"
 
 #include "app/Registre.h"
+#include "maps/frmEtat.h"
 #include "readers/Lecteurs.h"
 #include "runtime/Audio.h"
 #include "runtime/DataPath.h"
@@ -77,11 +78,17 @@ public:
             painted_ = false;
         } else if (watched == parent() && event->type() == QEvent::Hide) {
             Lecteurs::oublierImagesAnticipees();
+            frmEtat::OublierFond();
         } else if (!painted_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
                    static_cast<QWidget*>(watched)->window() == parent()) {
             painted_ = true;
             QMetaObject::invokeMethod(
-                this, [] { Lecteurs::anticiperImages(); }, Qt::QueuedConnection);
+                this,
+                [] {
+                    Lecteurs::anticiperImages();
+                    frmEtat::AnticiperFond();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }

@@ -15,12 +15,21 @@
 #include "runtime/Form.h"
 
 #include <array>
+#include <type_traits>
 
 namespace app {
 namespace {
 using Ecrans::Ecran;
 
-template <class F> void montrer() { rt::frm<F>().Show(); }
+// The identity sheet's picture, made ahead while the menu waits, is let go
+// before another screen loads: the menu hides only once that screen is shown,
+// and the picture would add to its memory meanwhile.
+template <class F> void montrer()
+{
+    if constexpr (!std::is_same_v<F, frmEtat>)
+        frmEtat::OublierFond();
+    rt::frm<F>().Show();
+}
 template <class F> rt::Form* charge() { return rt::isLoaded<F>() ? &rt::frm<F>() : nullptr; }
 template <class F> void fermer()
 {

@@ -6,8 +6,10 @@
 #include "controls/FXSnd.h"
 #include "controls/FXVid.h"
 #include "controls/Label.h"
+#include "maps/Panneau.h"
 #include "maps/Placement.h"
 #include "runtime/Application.h"
+#include "runtime/DisplayScale.h"
 #include "runtime/FieldReader.h"
 #include "runtime/Files.h"
 #include "runtime/Keyboard.h"
@@ -21,9 +23,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QFrame>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <algorithm>
+#include <future>
+#include <optional>
 
 using namespace Module1;
 
@@ -85,7 +90,94 @@ QString dansFiche(const QString& nom, const char* extension)
 {
     return Chemin + QStringLiteral("\\Fiche\\") + nom + QString::fromLatin1(extension);
 }
+
+QString cheminDuFond() { return Chemin + QStringLiteral("\\Fiche\\fichetat.gif"); }
+
+// The sheet's picture is a plain card, which the quiz shares: each box has its
+// own panel, a little larger than the box so that the text keeps all its room,
+// tinted by theme. Box k's panel, in the window's pixels.
+QRect panneauDe(int k)
+{
+    const Ligne& l = kLignes[k - 1];
+    return QRect(rt::twipsToPixels(l.boxLeft), rt::twipsToPixels(l.boxTop), rt::twipsToPixels(l.boxWidth),
+                 rt::twipsToPixels(l.boxHeight))
+        .adjusted(-2, -2, 2, 2);
 }
+
+// The panels that reach into zone. The last box's panel lies lowest: where
+// two panels meet, the earlier box's border is on top.
+void dessinerPanneaux(QPainter& p, const QRect& zone)
+{
+    for (int k = 17; k >= 1; --k) {
+        const QRect r = panneauDe(k);
+        if (zone.intersects(r))
+            panneau::dessiner(p, r, QColor(QLatin1String(teinte(k).fond)), QColor(QLatin1String(teinte(k).bord)));
+    }
+}
+
+// The sheet's picture, and whether the panels are drawn on it already.
+struct Fond {
+    QImage image;
+    bool avecPanneaux = false;
+};
+
+// The picture read as the sheet reads it, at the scale the windows are drawn
+// at. Where it is shown pixel for pixel, in full colour, the panels are drawn
+// on it at once: the very pixels the window would draw over it. Elsewhere
+// (a picture enlarged or reduced as it is shown) the window draws them.
+Fond faireFond(const QString& chemin, double echelle)
+{
+    Fond fond{rt::loadPictureFromDisk(chemin, echelle)};
+    if (fond.image.devicePixelRatio() == echelle && fond.image.format() == QImage::Format_RGB32) {
+        QPainter p(&fond.image);
+        dessinerPanneaux(p, QRect(QPoint(0, 0), rt::displayscale::kDesign));
+        fond.avecPanneaux = true;
+    }
+    return fond;
+}
+
+// The picture made ahead, for that path and scale (the windows' thread only).
+struct FondAnticipe {
+    QString chemin;
+    double echelle;
+    std::future<std::optional<Fond>> fond;
+};
+std::optional<FondAnticipe> gFond;
+
+// The one made ahead for this path and scale, given once; waits while it is
+// still being made. Nothing where none was, or it did not load.
+std::optional<Fond> prendreFond(const QString& chemin, double echelle)
+{
+    if (!gFond || gFond->chemin != chemin || gFond->echelle != echelle)
+        return std::nullopt;
+    std::optional<Fond> fond = gFond->fond.get();
+    gFond.reset();
+    return fond;
+}
+}
+
+void frmEtat::AnticiperFond()
+{
+    const QString chemin = cheminDuFond();
+    const double echelle = rt::displayscale::current();
+    // From a scale of 1.5 the picture is its twin of twice the size, 5 MB
+    // held while the menu waits: more than the menu may add to the visit.
+    if (echelle >= 1.5 || rt::isLoaded<frmEtat>() || (gFond && gFond->chemin == chemin && gFond->echelle == echelle))
+        return;
+    gFond.reset();
+    gFond.emplace(FondAnticipe{chemin, echelle, std::async(std::launch::async, [chemin, echelle] {
+                                   try {
+                                       return std::optional<Fond>(faireFond(chemin, echelle));
+                                   } catch (...) {
+                                       // Read again, and reported, when the sheet opens.
+                                       return std::optional<Fond>();
+                                   }
+                               })});
+}
+
+void frmEtat::OublierFond() { gFond.reset(); }
+
+bool frmEtat::FondAnticipeEnAttente() { return gFond.has_value(); }
 
 frmEtat::frmEtat()
 {
@@ -97,14 +189,6 @@ frmEtat::frmEtat()
         auto* box = new FXShape(this);
         box->setIndex(k);
         rt::placeTw(box, l.boxLeft, l.boxTop, l.boxWidth, l.boxHeight);
-        // The sheet's picture is a plain card, which the quiz shares: each box
-        // has its own panel, a little larger than the box so that the text
-        // keeps all its room, tinted by theme.
-        auto* panel = new QFrame(this);
-        panel->setGeometry(box->geometry().adjusted(-2, -2, 2, 2));
-        panel->setStyleSheet(QStringLiteral("QFrame { background: %1; border: 1px solid %2; border-radius: 5px; }")
-                                 .arg(QLatin1String(teinte(k).fond), QLatin1String(teinte(k).bord)));
-        panel->lower();
         box->setFont(controls::FontSpec{QStringLiteral("Arial"), 8, false});
         // Figures in the middle of their small boxes, sentences from the left.
         box->setCaptionAlignment(l.boxWidth <= 1500 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
@@ -181,7 +265,12 @@ frmEtat::frmEtat()
 
 void frmEtat::Form_Load()
 {
-    setPicture(rt::loadPicture(Chemin + QStringLiteral("\\Fiche\\fichetat.gif")));
+    if (std::optional<Fond> fond = prendreFond(cheminDuFond(), rt::displayscale::current())) {
+        panneauxDansLeFond_ = fond->avecPanneaux;
+        setPicture(fond->image);
+    } else {
+        setPicture(rt::loadPicture(cheminDuFond()));
+    }
     for (const char* nom : kPays)
         cbpays->addItem(QString::fromUtf8(nom));
     // A selection made here is a choice like the child's: the list's click
@@ -241,6 +330,15 @@ void frmEtat::Image2_Click()
 }
 
 void frmEtat::FXShape1_Click() { RetourAuSommaire(this); }
+
+void frmEtat::paintEvent(QPaintEvent* event)
+{
+    rt::Form::paintEvent(event);
+    if (panneauxDansLeFond_)
+        return;
+    QPainter p(this);
+    dessinerPanneaux(p, event->rect());
+}
 
 void frmEtat::keyEscape() { rt::keys::activate(FXShape1); }
 

@@ -33,6 +33,19 @@ public:
     // knows: music that ends by itself leaves it true.
     bool Musique = false;
 
+    // The sheet's picture, with its panels where it can have them, made on a
+    // thread while the menu waits for a click (from the menu's first paint;
+    // nothing while the sheet is open, nor at a scale of 1.5 or more, where
+    // the picture is four times larger): the sheet that opens next takes it.
+    // Forgotten when another screen opens, which has no use for it.
+    static void AnticiperFond();
+    static void OublierFond();
+    // Whether one is made or being made, and not yet taken (for the tests).
+    static bool FondAnticipeEnAttente();
+    // Whether the picture shown carries the panels (made ahead at the scale
+    // it is shown at), rather than the window drawing them over it.
+    bool panneauxDansLeFond() const { return panneauxDansLeFond_; }
+
     void cbpays_Click();
     void Image2_Click();
     void FXShape1_Click();
@@ -42,7 +55,9 @@ protected:
     void Form_Activate() override;
     void keyEscape() override;
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool panneauxDansLeFond_ = false;  // the picture has the panels on it
     void AfficheFiche(const QString& nom);
 };
